@@ -18,6 +18,7 @@
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/home/windows/ZRNewHome.h"
 #include "core/images/ImageService.h"
+#include "core/images/windows/PictureWrap.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/neighbours/windows/NeighbourStandIns.h"
@@ -237,6 +238,7 @@ int RunProgram(int argc, char** argv) {
   zr::core::windows::DragEveryWindow(app);
   zr::core::windows::InstallKeyboardConventions(app);
   zr::core::windows::MarkTheFocusedControl(app);
+  zr::core::windows::KeepPictureShapes(app);
   zr::core::windows::CloseEveryWindowByEscape(app);
   MarkStartupStep("style applied");
   // Declared after the application object, so it goes first at exit.

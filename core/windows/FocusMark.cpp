@@ -3,6 +3,7 @@
 #include "core/windows/FocusMark.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -11,8 +12,11 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QWidget>
 #include <optional>
@@ -116,10 +120,73 @@ bool Marks(const QWidget* control) {
          window->windowType() != Qt::ToolTip;
 }
 
+// Watchers alive: while one is, the controls it marks draw no focus of the
+// style's own.
+int watchers = 0;
+
+// The base style's focus (a light frame, a highlighted edge) would be a
+// second mark beside the program's ring: a control the ring marks is drawn
+// as if it had no keyboard, whatever its kind.
+class TOneMarkStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const TUnfocused unfocused(option, widget);
+    if (element == PE_FrameFocusRect && unfocused.Marked) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const TUnfocused unfocused(option, widget);
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const TUnfocused unfocused(option, widget);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
+
+ private:
+  // The option without its focus while one drawing of a marked control lasts.
+  struct TUnfocused {
+    TUnfocused(const QStyleOption* option, const QWidget* widget)
+        : Marked(watchers > 0 && widget && Marks(widget)),
+          option_(Marked ? const_cast<QStyleOption*>(option) : nullptr) {
+      if (!option_) return;
+      state_ = option_->state;
+      option_->state &= ~QStyle::State_HasFocus;
+    }
+    ~TUnfocused() {
+      if (option_) option_->state = state_;
+    }
+    TUnfocused(const TUnfocused&) = delete;
+    TUnfocused& operator=(const TUnfocused&) = delete;
+
+    const bool Marked;
+
+   private:
+    QStyleOption* option_;
+    QStyle::State state_;
+  };
+};
+
+// Once per program: the style under the application's style sheet.
+void DrawOneMark() {
+  static QPointer<QStyle> style;
+  if (style || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  style = new TOneMarkStyle(QStyleFactory::create(QApplication::style()->name()));
+  QApplication::setStyle(style);
+}
+
 class TFocusMarks final : public QObject {
  public:
-  using QObject::QObject;
-  ~TFocusMarks() override { delete mark_.data(); }
+  explicit TFocusMarks(QObject* parent) : QObject(parent) { ++watchers; }
+  ~TFocusMarks() override {
+    --watchers;
+    delete mark_.data();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -210,6 +277,7 @@ class TFocusMarks final : public QObject {
 QObject* MarkTheFocusedControl(QCoreApplication& app) {
   auto* watcher = new TFocusMarks(&app);
   app.installEventFilter(watcher);
+  DrawOneMark();
   return watcher;
 }
 

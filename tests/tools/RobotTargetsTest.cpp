@@ -15,7 +15,11 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
+#include "core/windows/FocusMark.h"
+#include "tests/support/core/windows/FocusShots.h"
 #include "tests/support/core/windows/ScrollingColumn.h"
 #include "tools/robot/KeyboardWatch.h"
 #include "tools/robot/RobotTargets.h"
@@ -221,6 +225,71 @@ TEST(RobotWatch, AWheelInAnotherWindowKeepsThePagesExcuse) {
   ASSERT_TRUE(ActivateAndWait(page));
   ASSERT_EQ(QApplication::focusWidget(), cover);
   EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(page, all)), QString());
+}
+
+// The wheel scrolls the button with the keyboard to the top edge of its box:
+// the mark is asked only of the part in sight, and of none when less of it
+// shows than the ring needs. The keyboard's own moves get no such excuse.
+TEST(RobotWatch, AControlScrolledToASliverOwesAMarkOnlyWhereItShows) {
+  struct TCase {
+    int InSight;  // pixels of the button's height
+    bool Wheel;
+    bool MarkHidden;
+    bool Fault;
+  };
+  const TCase cases[] = {
+      {1, true, false, false},   {5, true, false, false}, {14, true, false, false},
+      {30, true, false, false},  {14, true, true, true},  {1, false, false, true},
+      {30, false, false, false}, {30, false, true, true},
+  };
+  const std::unique_ptr<QObject> marks(
+      zr::core::windows::MarkTheFocusedControl(*QCoreApplication::instance()));
+  QWidget page;
+  page.resize(240, 120);
+  auto* button = new QPushButton(QStringLiteral("keyboard here"));
+  button->setFixedHeight(30);
+  QList<QWidget*> controls{new QPushButton(QStringLiteral("above")), button};
+  for (int i = 0; i < 12; ++i) controls << new QPushButton(QStringLiteral("row"));
+  QScrollArea* box = zr::test::ScrollingColumn(page, QRect(0, 0, 240, 120), controls);
+  page.show();
+  ASSERT_TRUE(ActivateAndWait(page));
+  button->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }, 5000));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.InSight);
+    SCOPED_TRACE(c.Wheel ? "wheel" : "keyboard");
+    box->verticalScrollBar()->setValue(button->y() + button->height() - c.InSight);
+    const QWidget* mark = zr::core::windows::FocusMarkOf(button);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return mark && mark->height() == std::min(c.InSight, button->height()) &&
+                 zr::test::PartInSight(*button).height() == mark->height();
+        },
+        5000));
+    if (c.MarkHidden) const_cast<QWidget*>(mark)->hide();
+    EXPECT_EQ(zr::robot::MarkFaultOf(page, *button, c.Wheel).isEmpty(), !c.Fault)
+        << zr::robot::MarkFaultOf(page, *button, c.Wheel).toStdString();
+    const_cast<QWidget*>(mark)->show();
+  }
+}
+
+// A control its own parts cover (a list's viewport, a calendar's grid) is in
+// sight all the same, and owes its mark.
+TEST(RobotWatch, AControlCoveredByItsOwnPartsOwesItsMark) {
+  const std::unique_ptr<QObject> marks(
+      zr::core::windows::MarkTheFocusedControl(*QCoreApplication::instance()));
+  QWidget page;
+  Fill(page, QStringLiteral("page"));
+  auto* list = page.findChild<QListWidget*>();
+  page.show();
+  ASSERT_TRUE(ActivateAndWait(page));
+  list->setFocus(Qt::TabFocusReason);
+  const QWidget* mark = zr::core::windows::FocusMarkOf(list);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mark && mark->isVisible(); }, 5000));
+  EXPECT_EQ(zr::test::PartInSight(*list), list->rect());
+  EXPECT_EQ(zr::robot::MarkFaultOf(page, *list, false), QString());
+  const_cast<QWidget*>(mark)->hide();
+  EXPECT_NE(zr::robot::MarkFaultOf(page, *list, true), QString());
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ QString ControlName(const QWidget& control) {
 QString MarkState(QWidget& window, const QWidget& control) {
   const QWidget* mark = core::windows::FocusMarkOf(&control);
   const QRect at(control.mapTo(&window, QPoint(0, 0)), control.size());
-  const QRect seen = control.visibleRegion().boundingRect();
+  const QRect seen = test::PartInSight(control);
   QString markAt;
-  if (mark && !mark->isHidden()) {
+  if (mark && !mark->isHidden() && !seen.isEmpty()) {
     auto* shown = const_cast<QWidget*>(mark);
-    const QImage with = test::ControlShot(window, control);
+    const QImage with = test::ControlShot(window, control, seen);
     shown->hide();
-    const QImage without = test::ControlShot(window, control);
+    const QImage without = test::ControlShot(window, control, seen);
     shown->show();
     markAt = QStringLiteral(" %1x%2 at %3,%4%5, %6 pixels change, %7 wanted")
                  .arg(mark->width())
@@ -51,7 +51,7 @@ QString MarkState(QWidget& window, const QWidget& control) {
                  .arg(mark->y())
                  .arg(mark->isVisible() ? QString() : QStringLiteral(" not visible"))
                  .arg(test::SeenChanges(without, with))
-                 .arg(control.width() + control.height());
+                 .arg(seen.width() + seen.height());
   }
   return QStringLiteral("%1x%2 at %3,%4, %5x%6 of it in sight; mark %7")
       .arg(at.width())
@@ -65,9 +65,7 @@ QString MarkState(QWidget& window, const QWidget& control) {
                               : QStringLiteral("shown") + markAt);
 }
 
-// The control with the keyboard in the window X gives it to shows its mark,
-// unless it is too small to be a stop, or the user's wheel has scrolled it
-// out of sight since it took the keyboard, as the wheel may.
+// The control with the keyboard in the window X gives it to shows its mark.
 QString MarkFault(QWidget& holder, bool scrolled) {
   if (!tour::IsClientWindow(&holder) || !tour::TakesKeyboard(&holder)) return {};
   const QWidget* active = QApplication::activeWindow();
@@ -78,12 +76,8 @@ QString MarkFault(QWidget& holder, bool scrolled) {
   // again when the menu closes.
   if (QApplication::activePopupWidget()) return {};
   QWidget* focus = QApplication::focusWidget();
-  if (!focus || focus == &holder || focus->window() != &holder ||
-      !core::windows::CarriesMark(focus) || test::FocusMarkSeen(holder, *focus))
-    return {};
-  if (scrolled && focus->visibleRegion().isEmpty()) return {};
-  return QStringLiteral("%1 shows no mark on %2, which has the keyboard (%3)")
-      .arg(KindOf(holder), ControlName(*focus), MarkState(holder, *focus));
+  if (!focus || focus == &holder || focus->window() != &holder) return {};
+  return MarkFaultOf(holder, *focus, scrolled);
 }
 
 struct TOpening {
@@ -292,6 +286,14 @@ QString TKeyboardWatch::Fault(const test::TXView& view) {
 }
 
 }  // namespace
+
+QString MarkFaultOf(QWidget& window, const QWidget& control, bool scrolled) {
+  if (!core::windows::CarriesMark(&control)) return {};
+  if (scrolled && test::TooLittleForTheRing(test::PartInSight(control))) return {};
+  if (test::FocusMarkSeen(window, control)) return {};
+  return QStringLiteral("%1 shows no mark on %2, which has the keyboard (%3)")
+      .arg(KindOf(window), ControlName(control), MarkState(window, control));
+}
 
 void WatchOpeners() {
   QCoreApplication::instance()->installEventFilter(&Watch());

@@ -22,6 +22,13 @@ void Acting(QWidget* window, bool scrolling);
 // What is wrong with the keyboard as X shows it now; empty when nothing.
 QString KeyboardFault(const test::TXView& view);
 
+// The control with the keyboard in `window` shows the mark on the part of it
+// in sight, unless it is too small to be a stop; when the user's wheel has
+// `scrolled` it away since it took the keyboard, as the wheel may, so that
+// less of it is in sight than the ring needs, none is asked. Empty when it
+// does.
+QString MarkFaultOf(QWidget& window, const QWidget& control, bool scrolled);
+
 // On any thread: who mends a finding listed in the file $ZR_ROBOT_KNOWN
 // (lines "pattern of the finding | who mends it", split at " | "); empty when it is not listed.
 QString KnownFinding(const QString& fault);

@@ -1,6 +1,7 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
 // [--check-chrome] [--check-border] [--check-cut-text] [--check-close] [--check-keyboard]
-// [--check-tab-order] [--check-opening-keyboard] [--check-header-marks] [--except NAMES] [NAME...]:
+// [--check-tab-order] [--check-opening-keyboard] [--check-header-marks] [--check-picture-shapes]
+// [--except NAMES] [NAME...]:
 // signs in against the platform given, opens each named window (all but the excepted when none is
 // named) as the client shows it on the screen (offscreen: WxH, 1366x768 by default), waits for its
 // loads and saves NAME.png; with --check-layout a window larger than the screen or with a cut,
@@ -12,7 +13,8 @@
 // back against the reading order, with --check-opening-keyboard a window that opens with the
 // keyboard elsewhere than on its first field in view, else its first control in view below its
 // header, or with a box scrolled down, with --check-header-marks a window whose header button's
-// text reaches the ring of the keyboard's mark (composites, which are no window, are left out of
+// text reaches the ring of the keyboard's mark, with --check-picture-shapes a window with a picture
+// control that draws a picture out of its shape (composites, which are no window, are left out of
 // the Tab order, opening and close checks). An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,6 +25,7 @@
 #include <QTextStream>
 
 #include "core/home/SessionRequests.h"
+#include "core/images/windows/PictureWrap.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
@@ -42,6 +45,7 @@
 #include "tools/window-shots/KeyboardCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
 #include "tools/window-shots/OpeningKeyboardCheck.h"
+#include "tools/window-shots/PictureShapeCheck.h"
 #include "tools/window-shots/ShotScreen.h"
 #include "tools/window-shots/TabOrderCheck.h"
 #include "tools/window-shots/WindowTable.h"
@@ -79,6 +83,7 @@ struct TChecks {
   bool TabOrder = false;
   bool OpeningKeyboard = false;
   bool HeaderMarks = false;
+  bool PictureShapes = false;
 };
 
 bool Report(const TShotWindow& entry, const char* what, const QStringList& faults) {
@@ -120,6 +125,8 @@ bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
          ok;
   if (checks.HeaderMarks)
     ok = Report(entry, "header mark of", zr::shots::HeaderMarkFaults(*window)) && ok;
+  if (checks.PictureShapes)
+    ok = Report(entry, "picture shape in", zr::shots::PictureShapeFaults(*window)) && ok;
   if (checks.Layout)
     ok = Report(entry, "cut in",
                 zr::shots::OffScreen(*window, entry) + zr::shots::CutControls(*window)) &&
@@ -177,6 +184,10 @@ int main(int argc, char** argv) {
       QStringLiteral("check-header-marks"),
       QStringLiteral("Also fail a window whose header button's text reaches the ring of the "
                      "keyboard's mark."));
+  const QCommandLineOption checkPictureShapes(
+      QStringLiteral("check-picture-shapes"),
+      QStringLiteral("Also fail a window with a picture control that draws a picture out of its "
+                     "shape, but for those that stretch by design."));
   const QCommandLineOption except(QStringLiteral("except"),
                                   QStringLiteral("Windows left out, comma separated."),
                                   QStringLiteral("NAMES"));
@@ -188,7 +199,7 @@ int main(int argc, char** argv) {
       QStringLiteral("Also fail a window with a label partly outside its panel."));
   parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkBorder, checkCutText,
                      checkClose, checkKeyboard, checkTabOrder, checkOpeningKeyboard,
-                     checkHeaderMarks, except});
+                     checkHeaderMarks, checkPictureShapes, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -221,6 +232,7 @@ int main(int argc, char** argv) {
   zr::core::windows::DragEveryWindow(app);
   zr::core::windows::InstallKeyboardConventions(app);
   zr::core::windows::MarkTheFocusedControl(app);
+  zr::core::windows::KeepPictureShapes(app);
   zr::core::windows::CloseEveryWindowByEscape(app);
   QDir out(parser.value(outDir));
   if (!out.mkpath(QStringLiteral("."))) return 1;
@@ -235,6 +247,6 @@ int main(int argc, char** argv) {
                {parser.isSet(checkLayout), parser.isSet(checkChrome), parser.isSet(checkBorder),
                 parser.isSet(checkCutText), parser.isSet(checkClose), parser.isSet(checkKeyboard),
                 parser.isSet(checkTabOrder), parser.isSet(checkOpeningKeyboard),
-                parser.isSet(checkHeaderMarks)});
+                parser.isSet(checkHeaderMarks), parser.isSet(checkPictureShapes)});
   return failures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // the label keeps the original bitmap, so readers of its picture see it whole.
 #include "core/images/windows/PictureWrap.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -53,6 +54,21 @@ class TWrapPainter final : public QObject {
   }
 };
 
+// A form's label told to scale its picture is fitted at its first paint: only
+// a label named Stretch keeps stretching.
+class TShapeKeeper final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label && label->hasScaledContents() && PictureWrap(label) != TPictureWrap::Stretch)
+      SetPictureWrap(label, PictureWrap(label));
+    return false;
+  }
+};
+
 }  // namespace
 
 void SetPictureWrap(QLabel* label, TPictureWrap wrap) {
@@ -66,7 +82,13 @@ void SetPictureWrap(QLabel* label, TPictureWrap wrap) {
 TPictureWrap PictureWrap(const QLabel* label) {
   const QVariant wrap = label->property(kWrapProperty);
   if (wrap.isValid()) return TPictureWrap(wrap.toInt());
-  return label->hasScaledContents() ? TPictureWrap::Stretch : TPictureWrap::Original;
+  return label->hasScaledContents() ? TPictureWrap::Fit : TPictureWrap::Original;
+}
+
+QObject* KeepPictureShapes(QCoreApplication& app) {
+  auto* keeper = new TShapeKeeper(&app);
+  app.installEventFilter(keeper);
+  return keeper;
 }
 
 QRect WrappedPictureRect(QSize picture, const QRect& area, TPictureWrap wrap) {

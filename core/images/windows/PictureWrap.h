@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+class QCoreApplication;
+
 namespace zr::core::windows {
 
 // Values are what the image service remembers and puts back.
@@ -19,7 +21,14 @@ enum class TPictureWrap {
 // Fit and Center are drawn for plain labels; a label class of its own keeps
 // its own drawing and only learns the wrap.
 void SetPictureWrap(QLabel* label, TPictureWrap wrap);
+// A label that scales its picture with no wrap of its own (a form's
+// `scaledContents`) is fitted: it stretches only when told Stretch, by
+// SetPictureWrap or by its dynamic property "WrapMode" set to 2.
 TPictureWrap PictureWrap(const QLabel* label);
+
+// From now on every such label of the program draws its picture fitted.
+// Answers the watcher, owned by the application; deleting it ends the watch.
+QObject* KeepPictureShapes(QCoreApplication& app);
 
 // Where a picture of `picture` size is drawn inside `area`.
 QRect WrappedPictureRect(QSize picture, const QRect& area, TPictureWrap wrap);

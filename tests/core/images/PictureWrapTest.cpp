@@ -2,10 +2,12 @@
 // its pixels, Stretch covers the label.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <memory>
 
 #include "core/images/windows/LabelPicture.h"
 #include "core/images/windows/PictureWrap.h"
@@ -117,13 +119,43 @@ TEST(PictureWrap, ALabelThatDrawsItselfKeepsItsOwnDrawing) {
   EXPECT_EQ(QColor(shot.pixel(30, 20)), QColor(Qt::green));
 }
 
+// A form's label that scales its picture fits it, the picture's shape kept;
+// only one named Stretch stretches.
+TEST(PictureWrap, AFormsScaledLabelKeepsThePicturesShapeUnlessNamedStretch) {
+  const std::unique_ptr<QObject> keeper(KeepPictureShapes(*QCoreApplication::instance()));
+  struct TCase {
+    const char* Name;
+    QVariant Wrap;  // the form's dynamic property
+    QSize Picture;
+    QSize Expected;
+  };
+  const TCase cases[] = {
+      {"4:3 fitted", {}, {400, 300}, {80, 60}},
+      {"3:4 fitted", {}, {300, 400}, {60, 80}},
+      {"named Stretch", int(TPictureWrap::Stretch), {300, 400}, {80, 80}},
+      {"named Center", int(TPictureWrap::Center), {40, 30}, {40, 30}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QLabel label;
+    label.setStyleSheet(QStringLiteral("background: black;"));
+    label.resize(80, 80);
+    label.setScaledContents(true);
+    if (c.Wrap.isValid()) label.setProperty("WrapMode", c.Wrap);
+    label.setPixmap(Pattern(c.Picture));
+    EXPECT_EQ(TLabelPicture(&label).Modes().WrapMode,
+              c.Wrap.isValid() ? c.Wrap.toInt() : int(TPictureWrap::Fit));
+    const QRect box = Covered(Drawn(label));
+    EXPECT_LE(std::abs(box.width() - c.Expected.width()), 1) << box.width();
+    EXPECT_LE(std::abs(box.height() - c.Expected.height()), 1) << box.height();
+  }
+}
+
 // The image service remembers a label's wrap at a request and puts it back
-// at completion; a stretched label from a form is remembered as stretched.
+// at completion.
 TEST(PictureWrap, TheServiceRemembersAndPutsBackEachWrap) {
   QLabel label;
-  label.setScaledContents(true);
   TLabelPicture picture(&label);
-  EXPECT_EQ(picture.Modes().WrapMode, int(TPictureWrap::Stretch));
   for (const TPictureWrap wrap :
        {TPictureWrap::Center, TPictureWrap::Stretch, TPictureWrap::Original}) {
     SetPictureWrap(&label, wrap);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <functional>
@@ -108,6 +110,26 @@ TEST(FocusMark, AControlTallerThanItsBoxIsRingedWhereItShows) {
   }
 }
 
+// The program's style sheet while it lives: the home's header buttons as the
+// user sees them, with no padding.
+struct TProgramSheet {
+  TProgramSheet() : previous(qApp->styleSheet()) { qApp->setStyleSheet(ApplicationStyleSheet()); }
+  ~TProgramSheet() { qApp->setStyleSheet(previous); }
+  const QString previous;
+};
+
+// A header row of the home's style: `first`, then `second`, then room.
+struct THeaderRow {
+  THeaderRow(QWidget* first, QWidget* second) {
+    window.setProperty("zrStyle", QStringLiteral("ZRPanelStyle0"));
+    auto* row = new QHBoxLayout(&window);
+    row->addWidget(first);
+    row->addWidget(second);
+    row->addStretch(1);
+  }
+  QWidget window;
+};
+
 // A control no wider than its glyphs (the composer's ":)", the home's "_"
 // on its small header button) shows the mark, and the mark leaves every
 // stroke of its text as it was.
@@ -124,18 +146,12 @@ TEST(FocusMark, ATightTextKeepsItsGlyphsClearOfTheRing) {
         return minimise;
       },
   };
-  // As the user sees them: the home's header buttons have no padding.
-  const QString previous = qApp->styleSheet();
-  qApp->setStyleSheet(ApplicationStyleSheet());
+  const TProgramSheet sheet;
   for (const auto& make : cases) {
     Driver keyboard;
-    QWidget window;
-    window.setProperty("zrStyle", QStringLiteral("ZRPanelStyle0"));
-    auto* row = new QHBoxLayout(&window);
     QWidget* control = make();
-    row->addWidget(new QPushButton("Public"));
-    row->addWidget(control);
-    row->addStretch(1);
+    THeaderRow header(new QPushButton("Public"), control);
+    QWidget& window = header.window;
     ASSERT_TRUE(Driver::Open(window));
     const QString name = control->property("text").toString();
     control->setFocus(Qt::TabFocusReason);
@@ -158,7 +174,48 @@ TEST(FocusMark, ATightTextKeepsItsGlyphsClearOfTheRing) {
     ASSERT_GT(crossed, 0) << name.toStdString() << ": the text keeps clear of the ring";
     EXPECT_EQ(lost, 0) << name.toStdString() << ": of " << strokes << " stroke pixels";
   }
-  qApp->setStyleSheet(previous);
+}
+
+// The program's ring is the one mark: with the keyboard and the ring hidden a
+// moment, a control looks as it does without the keyboard (the base style
+// draws no focus frame or highlighted edge of its own).
+TEST(FocusMark, TheRingIsTheControlsOnlyMark) {
+  const std::vector<std::function<QWidget*()>> cases = {
+      [] {
+        auto* minimise = new QPushButton("_");
+        minimise->setMinimumSize(24, 24);
+        return minimise;
+      },
+      [] { return new QPushButton("Public"); },
+      [] { return new QCheckBox("Remember me"); },
+      [] { return new QRadioButton("Images"); },
+  };
+  const TProgramSheet sheet;
+  for (const auto& make : cases) {
+    Driver keyboard;
+    auto* other = new QPushButton("X");
+    QWidget* control = make();
+    THeaderRow header(control, other);
+    QWidget& window = header.window;
+    ASSERT_TRUE(Driver::Open(window));
+    // As after a Tab: the base style shows its focus only then.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    const std::string name = control->property("text").toString().toStdString();
+    other->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MarkShown(other); }, 5000)) << name;
+    const QImage unfocused = test::ControlShot(window, *control);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MarkShown(control); }, 5000)) << name;
+    auto* mark = const_cast<QWidget*>(FocusMarkOf(control));
+    mark->hide();
+    const QImage focused = test::ControlShot(window, *control);
+    mark->show();
+    int changed = 0;  // even faintly: the base style's frame is a light one
+    for (int y = 0; y < focused.height(); ++y)
+      for (int x = 0; x < focused.width(); ++x)
+        changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+    EXPECT_EQ(changed, 0) << name;
+  }
 }
 
 }  // namespace

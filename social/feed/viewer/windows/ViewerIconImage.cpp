@@ -3,6 +3,8 @@
 
 #include <QBoxLayout>
 
+#include "core/images/windows/PictureWrap.h"
+
 namespace zr::social::feed::viewer::gallery {
 namespace {
 
@@ -20,7 +22,8 @@ TIconImage::TIconImage(QWidget* ParentLayer, TGalleryTile tile, int index)
   image_->setObjectName(QStringLiteral("CommentImage%1").arg(index));
   image_->setFixedSize(kTileSize, kTileSize);
   image_->setAlignment(Qt::AlignCenter);
-  image_->setScaledContents(true);
+  // Each picture at its own size, centred: a tile shows its middle, never a squashed whole.
+  core::windows::SetPictureWrap(image_, core::windows::TPictureWrap::Center);
   image_->setStyleSheet(QStringLiteral("background-color: #444; color: white; font-size: 28px;"));
   image_->hide();
   // Before the strip's closing spacer and indicator, after the other tiles.

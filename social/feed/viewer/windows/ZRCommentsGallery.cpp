@@ -7,6 +7,7 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "core/images/ImageHeader.h"
+#include "core/images/windows/PictureWrap.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/CardStrip.h"
@@ -103,7 +104,7 @@ void TZRComments::DisPlayGallery() {
     const TGalleryTile& t = icon->Tile;
     if (t.MediaType == 1) {
       image->setText(ui_->ImageIconProto->text());
-      image->setScaledContents(true);
+      core::windows::SetPictureWrap(image, core::windows::TPictureWrap::Fit);
     } else {
       AskPicture(image, {t.ItemID, t.ImageType, 1, t.ImageID, false, false, 0});
     }
