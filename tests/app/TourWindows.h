@@ -49,6 +49,9 @@ struct TWindowState {
   bool Blocked = false;
   // Not a notice or a floating tool.
   bool TakesKeyboard = false;
+  // The program counts it the active window: it has read the focus X gave
+  // it, as it has before any key the user presses there.
+  bool Active = false;
   QStringList FitFaults;
   QPoint Pos;
   // A point of its background on the screen in the X server's pixels, when
