@@ -211,6 +211,9 @@ TOpened OpenThroughPath(const TTourRow& row) {
 namespace {
 
 // On top, the keyboard, not blocked, fitting; waits for the window to settle.
+// The keys the checks give go straight to the program: they wait until the
+// program has read the focus X gave, as any key the user presses comes after
+// it; until then the program's own keyboard rules do not answer in it.
 TWindowState CheckShown(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run) {
   TWindowState state;
   test::TXView view;
@@ -218,15 +221,19 @@ TWindowState CheckShown(const TTourRow& row, const QPointer<QWidget>& window, TR
       [&] {
         state = State(window);
         view = test::ReadXView();
-        return OnTop(state, view) && (row.OpensWithoutKeyboard || view.HasKeyboard(state.Id));
+        return OnTop(state, view) &&
+               (row.OpensWithoutKeyboard || (view.HasKeyboard(state.Id) && state.Active));
       },
       30s);
   run.Mark(TCheck::OnTop, OnTop(state, view), QStringLiteral("X stacks another window above it"));
   if (row.OpensWithoutKeyboard)
     run.NotApplicable(TCheck::Keyboard);
-  else
-    run.Mark(TCheck::Keyboard, view.HasKeyboard(state.Id),
+  else if (!view.HasKeyboard(state.Id))
+    run.Mark(TCheck::Keyboard, false,
              QStringLiteral("the keyboard is with X window %1").arg(view.Focus));
+  else
+    run.Mark(TCheck::Keyboard, state.Active,
+             QStringLiteral("X gave it the keyboard, but the program never made it active"));
   run.Mark(TCheck::NotBlocked, !state.Blocked, QStringLiteral("an open modal window blocks it"));
   run.Mark(TCheck::Fits, state.FitFaults.isEmpty(), state.FitFaults.join(QStringLiteral("; ")));
   return state;

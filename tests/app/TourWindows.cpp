@@ -210,6 +210,7 @@ TWindowState StateOf(QWidget* window) {
   state.Id = window->winId();
   state.Blocked = IsBlocked(window);
   state.TakesKeyboard = TakesKeyboard(window);
+  state.Active = window->isActiveWindow();
   state.FitFaults = FitFaults(*window);
   state.Pos = window->pos();
   const QList<QPoint> points = shots::BackgroundPoints(*window, 1);

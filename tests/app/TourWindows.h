@@ -49,6 +49,9 @@ struct TWindowState {
   bool Blocked = false;
   // Not a notice or a floating tool.
   bool TakesKeyboard = false;
+  // The program counts it the active window: it has read the focus X gave
+  // it, as it has before any key the user presses there.
+  bool Active = false;
   QStringList FitFaults;
   QPoint Pos;
   // A point of its background on the screen in the X server's pixels, when
@@ -66,7 +69,8 @@ TWindowState StateOf(QWidget* window);
 QString NotificationBarFault();
 // The tables and editors of the window that keep the keyboard: a list read
 // only that Tab does not leave, a table typed into or an editor keeping Tab
-// that Ctrl+Tab does not leave. Keys go through the program's own rules.
+// that Ctrl+Tab does not leave. Keys go through the program's own rules,
+// which answer only in the active window: the window must be active.
 QStringList KeyboardTraps(QWidget& window);
 // The button Enter presses in the window's first shown one-line field, as
 // "none" when it presses none, empty when the window has no such field.
