@@ -35,7 +35,7 @@ INSERT INTO delivery_prices (id, account, weight_from, weight_to, cost, currency
 -- Demo Shop's purchases from the other sellers (its Purchases list); the
 -- rice of 1002 was delivered by Douala Express.
 INSERT INTO purchases (id, buyer, buyer_user, item, quantity, amount, market_day, answer1, answer2, information, serials, at) VALUES
-  (1006, 1001, 2001, 4001, 1, 6500, '2026-12-17', 'Blue gate', '', '', '', '2026-12-15 07:50:00'),
+  (1006, 1001, 2001, 4001, 1, 6500, '2026-12-17', 'Blue gate', '', '', '', '2026-12-15 10:02:00'),
   (1005, 1001, 2001, 4008, 1, 17500, '2026-12-14', '', '', 'Call on arrival', '', '2026-12-14 08:40:00'),
   (1004, 1001, 2001, 4005, 3, 2700, '2026-12-07', '', '', '', '', '2026-12-06 16:30:00'),
   (1003, 1001, 2001, 4004, 2, 9000, '2026-11-27', '', '', '', 'SN-1', '2026-11-27 10:00:00'),
@@ -46,7 +46,7 @@ INSERT INTO purchases (id, buyer, buyer_user, item, quantity, amount, market_day
 -- Demo Shop's sales at its Saturday market (its Sales list), delivered by
 -- Douala Express; the buyers' codes are on the parcels. 880006 waits for its code.
 INSERT INTO purchases (id, buyer, buyer_user, item, quantity, amount, market_day, answer1, answer2, information, serials, payment, buyer_phone, payment_ext, deliverer, delivery_phone, delivery_address, delivery_country, delivery_city, weight, delivery_code, delivered, at) VALUES
-  (880006, 1101, NULL, 7001, 3, 19500, '2026-12-19', 'Gate code 12', '', 'Fragile', 'SN-0001, SN-0002, SN-0003', 'PAY-77125', '+237 650 00 00 01', '', 881, '+237 699 00 11 22', 'Rue 12, Akwa', 'Cameroon', 'Douala', '5', '48213', 0, '2026-12-15 08:30:00'),
+  (880006, 1101, NULL, 7001, 3, 19500, '2026-12-19', 'Gate code 12', '', 'Fragile', 'SN-0001, SN-0002, SN-0003', 'PAY-77125', '+237 650 00 00 01', '', 881, '+237 699 00 11 22', 'Rue 12, Akwa', 'Cameroon', 'Douala', '5', '48213', 0, '2026-12-15 10:05:00'),
   (880005, 1301, NULL, 7004, 2, 2000, '2026-12-12', '', '', 'Send by SMS', '', 'PAY-77124', '+237 650 00 00 05', '', 881, '+237 699 00 11 22', 'Deido', 'Cameroon', 'Douala', '0', '51102', 0, '2026-12-10 18:25:00'),
   (880004, 1302, NULL, 7005, 1, 18000, '2026-12-05', '', '', '', '', 'PAY-77123', '+237 650 00 00 04', '', 881, '+237 699 00 11 22', 'Makepe', 'Cameroon', 'Douala', '25', '62877', 0, '2026-12-01 09:40:00'),
   (880001, 1101, NULL, 7001, 3, 19500, '2024-03-16', 'Gate code 12', '', 'Fragile', 'SN-0001, SN-0002, SN-0003', 'PAY-77120', '+237 650 00 00 01', 'EXT-5501', 881, '+237 699 00 11 22', 'Rue 12, Akwa', 'Cameroon', 'Douala', '5', '10442', 0, '2024-03-15 08:30:00'),

@@ -47,8 +47,8 @@ INSERT INTO sms_settings (account, setting, value) VALUES
 
 -- Demo Shop's root user changed euros twice.
 INSERT INTO currency_exchanges (id, account, user_id, currency_from, amount_from, currency_to, amount_to, rate, at, info) VALUES
-  (1, 1001, 2001, 'XAF', 65595.7, 'EUR', 100, 655.957, '2026-12-15 08:00:00', ''),
-  (2, 1001, 2001, 'EUR', 100, 'XAF', 65500, 655, '2026-12-15 09:30:00', 'Travel');
+  (1, 1001, 2001, 'XAF', 65595.7, 'EUR', 100, 655.957, '2026-12-15 10:01:00', ''),
+  (2, 1001, 2001, 'EUR', 100, 'XAF', 65500, 655, '2026-12-15 10:06:00', 'Travel');
 
 -- Money Demo Shop sent by SMS: the first not taken yet, the second taken by
 -- another phone than the one it went to.
