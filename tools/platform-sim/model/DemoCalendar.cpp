@@ -47,8 +47,10 @@ void DemoModel::KeepSeed() {
 }
 
 void DemoModel::MoveTo(const QDateTime& now) {
-  const qint64 seconds = seedNow_.secsTo(now), days = seedDay_.daysTo(now.date());
-  seedNow_ = now;
+  // Whole minutes, so the seed's times keep their round form; none lands after now.
+  const qint64 seconds = seedNow_.secsTo(now) - (seedNow_.secsTo(now) % 60 + 60) % 60;
+  const qint64 days = seedDay_.daysTo(now.date());
+  seedNow_ = seedNow_.addSecs(seconds);
   seedDay_ = now.date();
   Carry(seconds, days);
   clock_ = PinnedClock(now);
