@@ -301,6 +301,23 @@ function(zr_add_x_test name)
   set_tests_properties(${name} PROPERTIES LABELS "gui;xdisplay" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
+# zr_add_clock_test(name COMMAND ... [LABELS ...] [RUN_SERIAL])
+# The command with the wall clock of it and of every program it starts set to a day's first hour
+# (name.FirstHourOfTheDay) and to 400 days on (name.FourHundredDaysOn): the demo platform and the
+# client agree on today at any hour of any day.
+function(zr_add_clock_test name)
+  cmake_parse_arguments(ARG "RUN_SERIAL" "" "COMMAND;LABELS" ${ARGN})
+  foreach(clock IN ITEMS "0;00:20;FirstHourOfTheDay" "400;14:00;FourHundredDaysOn")
+    list(GET clock 0 days)
+    list(GET clock 1 at)
+    list(GET clock 2 when)
+    add_test(NAME ${name}.${when}
+      COMMAND ${CMAKE_SOURCE_DIR}/tests/support/at-clock ${days} ${at} ${ARG_COMMAND})
+    set_tests_properties(${name}.${when} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300
+      RUN_SERIAL ${ARG_RUN_SERIAL})
+  endforeach()
+endfunction()
+
 # zr_add_bench(name SOURCES ... LIBS ...)
 function(zr_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

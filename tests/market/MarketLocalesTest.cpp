@@ -34,7 +34,7 @@ class MarketLocalesTest : public test::AppsSimTest {
     Sim().SetReply(QString::fromLatin1(kPendingListCommand),
                    {"2",
                     "1",
-                    "16/12/2026`19/12/2026`",
+                    "17/12/2026`19/12/2026`",
                     "2`1`",
                     "3001`3003`",
                     "``",

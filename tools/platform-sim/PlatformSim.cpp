@@ -375,7 +375,7 @@ bool PlatformSim::UseDemoModel(const QString& dataFile, const QDateTime& now, QS
 bool PlatformSim::UseDemoModel(const QString& dataFile, ModelClock clock, QString* error) {
   auto model = OpenDemoModel(dataFile, clock ? clock() : QDateTime(), error);
   if (!model) return false;
-  if (clock) model->SetClock(std::move(clock));
+  if (clock) model->FollowClock(std::move(clock));
   SetModel(std::move(model));
   return true;
 }
@@ -435,6 +435,7 @@ std::optional<FoundReply> AnswerRequest(const CommandTable& demo, const QString&
   if (model)
     if (const auto known = AllModelCommands().constFind(command);
         known != AllModelCommands().cend()) {
+      model->KeepToday();
       ModelAnswer answer = known->answer(*model, slotList);
       return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
     }

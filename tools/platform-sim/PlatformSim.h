@@ -118,8 +118,8 @@ class PlatformSim final {
   // The model beside `dataFile` (see OpenDemoModel), dated to `now` (none: the
   // seed's own day).
   bool UseDemoModel(const QString& dataFile, const QDateTime& now = {}, QString* error = nullptr);
-  // The same, dated to `clock`'s day and asking it for each request's time
-  // (none: the seed's own day).
+  // The same, dated to `clock`'s time and asking it for each request's time,
+  // the seed's days following its day (none: the seed's own day).
   bool UseDemoModel(const QString& dataFile, ModelClock clock, QString* error = nullptr);
   // Where uploads are kept and published: the upload pages keep their parts
   // there, the model's saves publish them and the pictures route serves them.

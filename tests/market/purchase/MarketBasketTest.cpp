@@ -113,7 +113,7 @@ TEST_F(MarketBasketTest, ARowPurchaseChecksAnswersThenBuysAndRemovesTheRow) {
   Sim().SetReply(QString::fromLatin1(kPendingListCommand),
                  {"2",
                   "1",
-                  "16/12/2026`19/12/2026`",
+                  "17/12/2026`19/12/2026`",
                   "2`1`",
                   "3001`3003`",
                   "``",
@@ -147,7 +147,7 @@ TEST_F(MarketBasketTest, ARowPurchaseChecksAnswersThenBuysAndRemovesTheRow) {
   QTest::mouseClick(Row(0).BPay, Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return changes == 1; }));
   EXPECT_EQ(RequestsOf(kProductPurchaseCommand)[0].slotList,
-            (QStringList{"1001", "4001", "2", "16/12/2026", "gate 4", "", "demo", "2001", "", "",
+            (QStringList{"1001", "4001", "2", "17/12/2026", "gate 4", "", "demo", "2001", "", "",
                          "", ""}));
   EXPECT_EQ(RequestsOf(kPendingRemoveCommand)[0].slotList,
             (QStringList{"1", "1001", "11", "", "", "", ""}));

@@ -69,6 +69,10 @@ QDate SeedDay() {
   return QDate(2026, 12, 15);
 }
 
+QDateTime SeedNow() {
+  return QDateTime(SeedDay(), QTime(10, 15));
+}
+
 ModelClock WallClock() {
   return [] { return QDateTime::currentDateTime(); };
 }
@@ -79,8 +83,9 @@ ModelClock PinnedClock(const QDateTime& at) {
 
 DemoModel::DemoModel(QString name)
     : name_(std::move(name)),
+      seedNow_(SeedNow()),
       seedDay_(SeedDay()),
-      clock_(PinnedClock(QDateTime(SeedDay(), QTime(10, 0)))),
+      clock_(PinnedClock(SeedNow())),
       statements_(std::make_unique<Statements>()) {}
 
 DemoModel::~DemoModel() {
@@ -122,6 +127,7 @@ std::unique_ptr<DemoModel> DemoModel::Open(const QString& folder, QString* error
     for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
       if (!model->RunFile(dir.filePath(file), error)) return nullptr;
   }
+  model->KeepSeed();
   return model;
 }
 
@@ -145,33 +151,6 @@ bool DemoModel::RunFile(const QString& path, QString* error) {
     }
   }
   return db.commit();
-}
-
-void DemoModel::MoveTo(const QDateTime& now) {
-  const qint64 days = seedDay_.daysTo(now.date());
-  seedDay_ = now.date();
-  clock_ = PinnedClock(now);
-  if (days == 0) return;
-  const QString shift = QStringLiteral("%1%2 days").arg(days > 0 ? "+" : "").arg(days);
-  for (const ModelRow& table :
-       Rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-    const QString name = table.value(0).toString();
-    for (const ModelRow& column :
-         Rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {name})) {
-      const QString type = column.value(1).toString().toUpper();
-      if (type != u"DATE" && type != u"DATETIME") continue;
-      const QString function =
-          type == u"DATE" ? QStringLiteral("date") : QStringLiteral("datetime");
-      // Names come from the database's own catalogue, never from a request.
-      Exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3(\"%2\", ?) WHERE \"%2\" IS NOT NULL")
-               .arg(name, column.value(0).toString(), function),
-           {shift});
-    }
-  }
-}
-
-void DemoModel::SetClock(ModelClock clock) {
-  clock_ = std::move(clock);
 }
 
 QDateTime DemoModel::Now() const {

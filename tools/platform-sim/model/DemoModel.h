@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,13 +43,21 @@ class DemoModel final {
   DemoModel(const DemoModel&) = delete;
   DemoModel& operator=(const DemoModel&) = delete;
 
-  // The seed is written for SeedDay(); every DATE and DATETIME column moves
-  // by the days from it to `now`'s day, and Now() answers `now` from then on.
+  // The seed is written around SeedNow(); its rows move so that each keeps its
+  // age at `now` (a DATETIME by the time between, a DATE by the days between),
+  // each market day then goes to its market's nearest day on the same side of
+  // `now`'s day, and Now() answers `now` from then on.
   void MoveTo(const QDateTime& now);
   // Now() asks `clock` from then on; the seed's days stay where they are.
   void SetClock(ModelClock clock);
-  // The time of the request, to the second (the seed's day at 10:00 until
-  // MoveTo or SetClock).
+  // Now() asks `clock` from then on, and the seed's days follow its day: see KeepToday.
+  void FollowClock(ModelClock clock);
+  // On a model following its clock into another day, the seed's DATE columns
+  // move by the days since, so what was today is today again; the rows
+  // requests wrote, and every DATETIME, stay.
+  void KeepToday();
+  // The time of the request, to the second (SeedNow() until MoveTo or
+  // SetClock).
   QDateTime Now() const;
   QDate Today() const;
 
@@ -79,9 +88,22 @@ class DemoModel final {
   // The statement of `sql` on this thread's connection, compiled once.
   QSqlQuery& Prepared(const QString& sql) const;
   bool RunFile(const QString& path, QString* error);
+  // Notes which rows are the seed's, and its market days as written.
+  void KeepSeed();
+  // Moves the seed's rows: DATETIME columns by `seconds`, DATE ones by `days`.
+  void Carry(qint64 seconds, qint64 days);
+  // Puts each seeded market day on a day its publication runs.
+  void PlaceMarketDays();
 
   QString name_;
-  QDate seedDay_;  // the day the seed's dates are on
+  QDateTime seedNow_;                // the instant the seed's times are carried to
+  QDate seedDay_;                    // the day the seed's dates are carried to
+  QHash<QString, qint64> seedRows_;  // table -> its last seeded rowid
+  struct MarketDay {
+    QDate written, placed;
+  };
+  QHash<QString, QHash<qint64, MarketDay>> marketDays_;  // table -> rowid -> its day
+  bool follows_ = false;
   ModelClock clock_;
   std::shared_ptr<UploadStore> uploads_;
   mutable QString lastError_;
@@ -91,8 +113,18 @@ class DemoModel final {
   std::unique_ptr<Statements> statements_;
 };
 
-// The day the seed's dates are written for.
+// The day the seed's dates are written for, and the seed's own "now" on it:
+// every seeded time but those of columns typed "... AHEAD" is before it.
 QDate SeedDay();
+QDateTime SeedNow();
+
+// A DATE or DATETIME column of the model's tables.
+struct DatedColumn {
+  QString table, column;
+  bool time = false;   // DATETIME, else DATE
+  bool ahead = false;  // typed "DATE AHEAD" or "DATETIME AHEAD": may hold days after now
+};
+QList<DatedColumn> DatedColumns(const DemoModel& model);
 
 // The SQL statements of a script: split at ";" ending a statement outside
 // quotes, "--" comments left out.

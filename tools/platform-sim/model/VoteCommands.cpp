@@ -2,6 +2,7 @@
 // votes per item and charges, each a sum of the days the period holds.
 #include <QLocale>
 #include <QTime>
+#include <algorithm>
 
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/ReplyShape.h"
@@ -254,13 +255,14 @@ QString IsoTime(const QDateTime& at) {
   return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The demo's live match kicks off the hour before the hour the demo started.
+// The demo's live match kicks off the hour before the current hour, or at
+// midnight in a day's first hour: today's match, live at any hour of a run
+// (until a save gives it a kick-off of its own).
 void KickOffLiveMatch(DemoModel& model) {
   const QDateTime now = model.Now();
-  const QDateTime kickOff = QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(-3600);
-  model.Exec(
-      QStringLiteral("UPDATE matches SET kickoff = ?, kicks_off_live = 0 WHERE kicks_off_live = 1"),
-      {IsoTime(kickOff)});
+  const QDateTime kickOff = QDateTime(now.date(), QTime(std::max(now.time().hour() - 1, 0), 0));
+  model.Exec(QStringLiteral("UPDATE matches SET kickoff = ? WHERE kicks_off_live = 1"),
+             {IsoTime(kickOff)});
 }
 
 // Request: 0 the competitions joined by ",", 1 the account, 2 "1" for the

@@ -302,7 +302,8 @@ TEST(AppsModel, StatisticsCountTheDaysOfThePeriod) {
 }
 
 // A match's state follows its kick-off, on whatever day and hour the demo
-// starts: the live one kicked off the hour before, tomorrow's is scheduled.
+// starts: the live one kicked off the hour before, the next one (a day and a
+// half on) is scheduled.
 TEST(AppsModel, AMatchsStateFollowsItsKickOff) {
   for (const QDateTime& now : {QDateTime(QDate(2027, 6, 1), QTime(9, 20)),
                                QDateTime(QDate(2026, 12, 15), QTime(23, 59))}) {
@@ -321,10 +322,10 @@ TEST(AppsModel, AMatchsStateFollowsItsKickOff) {
           .reply;
     };
     const QDate today = now.date();
-    const QStringList all = ask(today.addDays(-1), today.addDays(1));
+    const QStringList all = ask(today.addDays(-1), today.addDays(2));
     EXPECT_EQ(all.value(1), "12`13`14`");
     EXPECT_EQ(all.value(5), "Live`Scheduled`Finished`");
-    EXPECT_EQ(ask(today.addDays(1), today.addDays(1)).value(1), "13`");
+    EXPECT_EQ(ask(today.addDays(1), today.addDays(2)).value(1), "13`");
     EXPECT_EQ(ask(today.addDays(5), today.addDays(9)).value(0), "0");
   }
 }

@@ -156,24 +156,16 @@ TEST(ClockModel, WritesAMinuteApartListTheirOwnTimes) {
 // The DATE and DATETIME cells not in the seed's form, "table.column: value" each.
 QStringList StoredOutOfForm(const sim::DemoModel& model) {
   QStringList found;
-  for (const sim::ModelRow& table :
-       model.Rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-    const QString name = table.value(0).toString();
-    for (const sim::ModelRow& column :
-         model.Rows(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?)"), {name})) {
-      const QString type = column.value(1).toString();
-      if (type != u"DATE" && type != u"DATETIME") continue;
-      const QString form = type == u"DATE"
-                               ? QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$")
-                               : QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$");
-      const QRegularExpression seedForm(form);
-      for (const sim::ModelRow& cell : model.Rows(
-               QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%1\" IS NOT NULL AND \"%1\" <> ''")
-                   .arg(column.value(0).toString(), name)))
-        if (!seedForm.match(cell.value(0).toString()).hasMatch())
-          found << QStringLiteral("%1.%2: %3")
-                       .arg(name, column.value(0).toString(), cell.value(0).toString());
-    }
+  for (const sim::DatedColumn& dated : sim::DatedColumns(model)) {
+    const QRegularExpression seedForm(
+        dated.time ? QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$")
+                   : QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    for (const sim::ModelRow& cell : model.Rows(
+             QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"%1\" IS NOT NULL AND \"%1\" <> ''")
+                 .arg(dated.column, dated.table)))
+      if (!seedForm.match(cell.value(0).toString()).hasMatch())
+        found
+            << QStringLiteral("%1.%2: %3").arg(dated.table, dated.column, cell.value(0).toString());
   }
   return found;
 }

@@ -32,6 +32,12 @@ QStringList PictureActors(const char* type) {
 QStringList ActivityThread() {
   return Slots({{0, "1"}, {1, "0"}, {2, "-1"}, {3, kId}, {5, "4"}, {8, "2001"}, {9, "0"}}, 22);
 }
+// Its second page: where a comment written now comes, after the seeded five.
+QStringList ActivityThreadLastPage() {
+  QStringList thread = ActivityThread();
+  thread[1] = QStringLiteral("4");
+  return thread;
+}
 QStringList PictureThread() {
   return Slots({{0, "601"}, {1, "0"}, {2, kId}, {3, "501"}, {5, "3"}, {8, "2001"}, {9, "0"}}, 22);
 }
@@ -358,7 +364,7 @@ TEST(FeedModel, EveryWriteIsReadBack) {
        "ZR_INSERT_COMMENT",
        CommentOn8013("Fresh words"),
        {0, "OK"},
-       {{"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 10, "Fresh words"},
+       {{"PROD_COMMENT_LIST", Fill(ActivityThreadLastPage(), "8013"), 10, "Fresh words"},
         {"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 1, "^6$"},
         {"GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), "8013"), 2, "^6$"}}},
       {"a reply",
@@ -414,8 +420,8 @@ TEST(FeedModel, EveryWriteIsReadBack) {
               {22, "0"}},
              32),
        {0, "OK"},
-       {{"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 20, "(^|`)9101`"},
-        {"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 21, "(^|`)71`"}}},
+       {{"PROD_COMMENT_LIST", Fill(ActivityThreadLastPage(), "8013"), 20, "(^|`)9101`"},
+        {"PROD_COMMENT_LIST", Fill(ActivityThreadLastPage(), "8013"), 21, "(^|`)71`"}}},
       {"a new album",
        "ACCOUNT_IMAGE_ALBUMS_SAVE",
        {"5010", "0", "1", "Harvest", ""},

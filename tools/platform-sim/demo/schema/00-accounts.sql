@@ -1,5 +1,8 @@
 -- Accounts are the pages a person, shop or company runs; users sign in and
--- act for an account. Days are DATE and moved to the demo's today at start.
+-- act for an account. Days are DATE, times DATETIME: the seed's are written
+-- before its own "now" and move at start so that each keeps its age. A column
+-- typed "DATE AHEAD" or "DATETIME AHEAD" may hold later ones (an expiry, a
+-- scheduled match, an ad's run, a coming market day).
 CREATE TABLE accounts (
   id INTEGER PRIMARY KEY,
   name TEXT NOT NULL,

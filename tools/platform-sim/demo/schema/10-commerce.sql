@@ -66,7 +66,7 @@ CREATE TABLE serial_numbers (
   product INTEGER NOT NULL REFERENCES products(id),
   reference TEXT NOT NULL DEFAULT '',
   number TEXT NOT NULL,
-  expires DATE,
+  expires DATE AHEAD,
   item INTEGER,
   status INTEGER NOT NULL DEFAULT 1
 );
@@ -81,7 +81,7 @@ CREATE TABLE publications (
   name TEXT NOT NULL,
   description TEXT NOT NULL DEFAULT '',
   start_day DATE,
-  stop_day DATE,
+  stop_day DATE AHEAD,
   start_hour INTEGER NOT NULL DEFAULT 0,
   stop_hour INTEGER NOT NULL DEFAULT 0,
   start_minute INTEGER NOT NULL DEFAULT 0,
@@ -154,8 +154,8 @@ CREATE TABLE ads (
   user INTEGER,
   header TEXT NOT NULL DEFAULT '',
   description TEXT NOT NULL DEFAULT '',
-  start_day DATE,
-  stop_day DATE,
+  start_day DATE AHEAD,
+  stop_day DATE AHEAD,
   countries TEXT NOT NULL DEFAULT '',
   country_kind INTEGER NOT NULL DEFAULT 0,
   cities TEXT NOT NULL DEFAULT '',

@@ -16,7 +16,7 @@ CREATE TABLE applications (
   background TEXT NOT NULL DEFAULT '0',
   version TEXT NOT NULL DEFAULT '1.0.0.1',
   version_notes TEXT NOT NULL DEFAULT '',
-  expires DATE,
+  expires DATE AHEAD,
   display_type INTEGER NOT NULL DEFAULT 0,
   density INTEGER NOT NULL DEFAULT 0,
   video TEXT NOT NULL DEFAULT '',
@@ -44,7 +44,7 @@ CREATE TABLE access_points (
   suspended INTEGER NOT NULL DEFAULT 0,
   system INTEGER NOT NULL DEFAULT 0,
   access_code TEXT NOT NULL DEFAULT '',
-  stops DATE,
+  stops DATE AHEAD,
   file_type INTEGER NOT NULL DEFAULT 0,
   updated DATETIME NOT NULL
 );
@@ -66,7 +66,7 @@ CREATE TABLE access_codes (
   code TEXT NOT NULL,
   name TEXT NOT NULL DEFAULT '',
   kind INTEGER NOT NULL DEFAULT 1,
-  expires DATE,
+  expires DATE AHEAD,
   disabled INTEGER NOT NULL DEFAULT 0,
   country TEXT NOT NULL DEFAULT '237',
   paid INTEGER NOT NULL DEFAULT 1
@@ -84,7 +84,7 @@ CREATE TABLE billing_plans (
   status_lock INTEGER NOT NULL DEFAULT 0,
   all_dates INTEGER NOT NULL DEFAULT 1,
   starts DATE,
-  stops DATE,
+  stops DATE AHEAD,
   all_days INTEGER NOT NULL DEFAULT 1,
   days TEXT NOT NULL DEFAULT '1111111',  -- Monday first
   credit TEXT NOT NULL DEFAULT '0',
@@ -172,7 +172,8 @@ CREATE TABLE vote_odds_types (
 
 -- A match's state follows its kick-off: scheduled before it, live for the
 -- two hours after, finished then. kicks_off_live marks a match that kicks off
--- the hour before the demo starts, so that the demo always shows one live.
+-- the hour before the hour asked (at midnight in a day's first hour), so that
+-- the demo always shows one live today.
 CREATE TABLE matches (
   id INTEGER PRIMARY KEY,  -- the item of the vote's list
   match INTEGER NOT NULL,  -- the key of the match's odds and events
@@ -183,7 +184,7 @@ CREATE TABLE matches (
   full_time TEXT NOT NULL DEFAULT '',
   half_time TEXT NOT NULL DEFAULT '',
   custom_id TEXT NOT NULL DEFAULT '',
-  kickoff DATETIME NOT NULL,
+  kickoff DATETIME AHEAD NOT NULL,
   kicks_off_live INTEGER NOT NULL DEFAULT 0,
   disabled INTEGER NOT NULL DEFAULT 0,
   auto_update INTEGER NOT NULL DEFAULT 0,

@@ -28,7 +28,7 @@ CREATE TABLE visit_charges (
   currency TEXT NOT NULL DEFAULT 'XAF',
   credit TEXT NOT NULL DEFAULT '0',
   gsm_credit TEXT NOT NULL DEFAULT '0',
-  expires DATE,
+  expires DATE AHEAD,
   selection TEXT NOT NULL DEFAULT '',
   duration TEXT NOT NULL DEFAULT '',
   credit_type TEXT NOT NULL DEFAULT ''
@@ -75,7 +75,7 @@ CREATE TABLE app_activations (
   paid DATE NOT NULL,
   amount TEXT NOT NULL,
   currency TEXT NOT NULL,
-  expires DATE NOT NULL,
+  expires DATE AHEAD NOT NULL,
   disabled INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX app_activations_application ON app_activations(application, paid);

@@ -101,7 +101,7 @@ CREATE TABLE bills (
   number TEXT NOT NULL,
   amount REAL NOT NULL,
   issued DATE NOT NULL,
-  due DATE NOT NULL,
+  due DATE AHEAD NOT NULL,
   minimum REAL NOT NULL DEFAULT 0,
   currency TEXT NOT NULL,
   status INTEGER NOT NULL DEFAULT 1,

@@ -47,7 +47,7 @@ INSERT INTO money_operations (id, kind, account, user_id, party, party_account, 
 
 -- Demo Shop's withdrawals to its wallet and to mobile money.
 INSERT INTO money_operations (id, kind, account, user_id, party, party_account, amount, currency, operator, at, recipient) VALUES
-  (301, 'withdrawal', 1001, 2001, 'Demo Shop', NULL, 7500, 'XAF', 71, '2026-12-15 09:15:00', '699001122'),
+  (301, 'withdrawal', 1001, 2001, 'Demo Shop', NULL, 7500, 'XAF', 71, '2026-12-15 10:09:00', '699001122'),
   (302, 'withdrawal', 1001, 2001, 'Demo Shop', NULL, 20000, 'XAF', 71, '2026-12-11 15:30:00', '699001122'),
   (303, 'withdrawal', 1001, 2001, 'Demo Shop', NULL, 5000, 'XAF', 72, '2026-11-30 10:00:00', '677665544'),
   (304, 'withdrawal', 1001, 2001, 'Demo Shop', NULL, 10000, 'XAF', 71, '2024-03-15 12:00:00', '699001122'),

@@ -47,17 +47,17 @@ INSERT INTO sms_settings (account, setting, value) VALUES
 
 -- Demo Shop's root user changed euros twice.
 INSERT INTO currency_exchanges (id, account, user_id, currency_from, amount_from, currency_to, amount_to, rate, at, info) VALUES
-  (1, 1001, 2001, 'XAF', 65595.7, 'EUR', 100, 655.957, '2026-12-15 08:00:00', ''),
-  (2, 1001, 2001, 'EUR', 100, 'XAF', 65500, 655, '2026-12-15 09:30:00', 'Travel');
+  (1, 1001, 2001, 'XAF', 65595.7, 'EUR', 100, 655.957, '2026-12-15 10:01:00', ''),
+  (2, 1001, 2001, 'EUR', 100, 'XAF', 65500, 655, '2026-12-15 10:06:00', 'Travel');
 
 -- Money Demo Shop sent by SMS: the first not taken yet, the second taken by
 -- another phone than the one it went to.
 INSERT INTO sms_money (id, account, user_id, phone, amount, currency, used_by, at) VALUES
-  (1, 1001, 2001, '699001122', 5000, 'XAF', '', '2026-12-15 08:00:00'),
-  (2, 1001, 2001, '677665544', 2500.5, 'XAF', '699001122', '2026-12-15 09:00:00');
+  (1, 1001, 2001, '699001122', 5000, 'XAF', '', '2026-12-15 10:03:00'),
+  (2, 1001, 2001, '677665544', 2500.5, 'XAF', '699001122', '2026-12-15 10:07:00');
 
 -- Demo Shop certified Kofi Mensah Trading, then Mama Ngo Foods' user "ali"
 -- (the list once called its account "Ali Shop").
 INSERT INTO certifications (id, kind, account, user_id, issuer_account, issuer_user, at) VALUES
-  (5000000001, 2, 1042, 3001, 1001, 2001, '2026-12-15 09:00:00'),
-  (9, 1, 1102, 2102, 1001, 2001, '2026-12-15 08:00:00');
+  (5000000001, 2, 1042, 3001, 1001, 2001, '2026-12-15 10:04:00'),
+  (9, 1, 1102, 2102, 1001, 2001, '2026-12-15 10:02:00');
