@@ -24,6 +24,7 @@
 #include "tools/platform-sim/ProtocolRoute.h"
 #include "tools/platform-sim/UploadStore.h"
 #include "tools/platform-sim/model/ModelCommands.h"
+#include "tools/platform-sim/model/ReplyShape.h"
 
 namespace zr::sim {
 
@@ -437,7 +438,8 @@ std::optional<FoundReply> AnswerRequest(const CommandTable& demo, const QString&
         known != AllModelCommands().cend()) {
       model->KeepToday();
       ModelAnswer answer = known->answer(*model, slotList);
-      return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
+      return FoundReply{ShownRefusal(command, std::move(answer.reply)),
+                        QStringLiteral("model:") + command, answer.keys};
     }
   const auto it = demo.constFind(command);
   return it == demo.cend() ? std::nullopt : FindRule(command, *it, slotList);

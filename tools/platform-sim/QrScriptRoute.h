@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,6 +28,8 @@ inline constexpr auto kQrPollCommand = "QR_POLL";
 struct QrScenario {
   // The scan is reported on this poll carrying a code; below 1: never.
   int scanAfterPolls = -1;
+  // What the phone that scans tells: the user it signs in ("UserID") and the
+  // typed members; the platform's own members come from its sign-in reply.
   QJsonObject signIn;
   // Signed-in clients are told to sign out.
   bool forceDisconnect = false;
@@ -39,10 +43,21 @@ struct QrScenario {
 std::optional<QrScenario> ParseQrScenario(const QByteArray& json, QString* error = nullptr);
 std::optional<QrScenario> LoadQrScenario(const QString& path, QString* error = nullptr);
 
+// The platform's sign-in reply ("USER_LOGIN" slots) of a user; none when it
+// has none.
+using QrSignInSource = std::function<std::optional<QStringList>(const QString& user)>;
+
+// The poll reply's members read from a sign-in reply, by its slots.
+QJsonObject QrSignInMembers(const QStringList& signedIn);
+// The sign-in `sim` answers for a user switching in, logged as the QR
+// script's; `sim` outlives the source.
+QrSignInSource SimSignIn(PlatformSim& sim);
+
 // The scenario and the codes handed out; shared by the route and its owner.
 class QrScript final {
  public:
-  explicit QrScript(QrScenario scenario = {}) : scenario_(std::move(scenario)) {}
+  explicit QrScript(QrScenario scenario = {}, QrSignInSource source = {})
+      : scenario_(std::move(scenario)), source_(std::move(source)) {}
 
   void SetScenario(QrScenario scenario);
   QrScenario Scenario() const;
@@ -61,6 +76,7 @@ class QrScript final {
 
   mutable std::mutex mutex_;
   QrScenario scenario_;
+  QrSignInSource source_;
   QHash<QString, Code> codes_;
   int nextNEng_ = 4101;
 };

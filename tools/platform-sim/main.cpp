@@ -116,11 +116,11 @@ int main(int argc, char** argv) {
                  qPrintable(error));
     return 1;
   }
-  sim.AddRoute(
-      QString::fromLatin1(zr::sim::kQrScriptRoutePath),
-      zr::sim::MakeZrScriptRoute(
-          zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)),
-          zr::sim::MakeScriptServerRoute(std::move(*scripts))));
+  sim.AddRoute(QString::fromLatin1(zr::sim::kQrScriptRoutePath),
+               zr::sim::MakeZrScriptRoute(
+                   zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(
+                                                             *scenario, zr::sim::SimSignIn(sim))),
+                   zr::sim::MakeScriptServerRoute(std::move(*scripts))));
   auto settlements = zr::sim::LoadSettlements(parser.value(dataOption), &error);
   if (!settlements) {
     std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),

@@ -22,6 +22,9 @@
 #include "tests/core/signin/SignInSimFixture.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/PlatformSim.h"
+#include "tools/platform-sim/QrScriptRoute.h"
+#include "tools/platform-sim/model/DemoModel.h"
 
 namespace zr::core::signin {
 namespace {
@@ -45,11 +48,22 @@ class RecordingUserPage final : public IConnectedUserPage {
   bool settingsLink = false;
 };
 
+// The demo's QR sign-in reply as its platform builds it: the scanning phone's
+// members and the model's sign-in of that user, with `accountType`.
 QJsonObject DemoSignIn(int accountType) {
   QFile file(ZR_SIM_DEMO_DATA);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   QJsonObject signIn =
       QJsonDocument::fromJson(file.readAll()).object()["qr"].toObject()["signIn"].toObject();
+  const auto model = sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
+  EXPECT_TRUE(model);
+  QStringList ask(10);
+  ask[9] = signIn["UserID"].toString();
+  if (const auto found = sim::AnswerRequest({}, QStringLiteral("USER_LOGIN"), ask, model.get())) {
+    const QJsonObject members = sim::QrSignInMembers(found->reply);
+    for (auto it = members.constBegin(); it != members.constEnd(); ++it)
+      signIn.insert(it.key(), it.value());
+  }
   signIn["AccountType"] = QString::number(accountType);
   return signIn;
 }
@@ -272,7 +286,10 @@ TEST_F(QrSignInWindowTest, AScanSignsInAndRunsThePostLoginSequenceOfTheAccount) 
     for (const auto& [command, expected] : slotValues)
       EXPECT_EQ(RequestsOf(command).at(0).slotList, expected) << command;
     if (c.accountType == 1) {
-      EXPECT_EQ(RequestsOf("ZR_PRODUCTS_FAMILLIES").at(0).slotList, (QStringList{"3", "1001", ""}));
+      // The account's business sector, as its sign-in names it.
+      const QString sector = DemoSignIn(1)["AccountBusinessSector"].toString();
+      EXPECT_EQ(RequestsOf("ZR_PRODUCTS_FAMILLIES").at(0).slotList,
+                (QStringList{sector, "1001", ""}));
       EXPECT_EQ(RequestsOf("ZR_ACCOUNT_CRM_ALL_FILES").at(0).slotList, QStringList{"1001"});
       EXPECT_EQ(Login().ReferenceLists.Get(TRefList::ProdFamilliesAll).value(0), "*");
       EXPECT_EQ(Login().ReferenceLists.Get(TRefList::APFoldersNames).value(0), "Shop payments");

@@ -46,7 +46,7 @@ const NamingCase kSocial[] = {
     {"ACCOUNT_GROUP_INFOS", SlotsWith(12, {{1, "2001"}}), 0, "82", "84", 0, "Saturday market team",
      "Bulk buyers club"},
     {"ACCOUNT_PROD_GALLERY_LIST", SlotsWith(22, {{1, "1"}, {9, "11"}, {10, "-1"}}), 0, "5005",
-     "1001", 4, "Closing`", "Palm oil 5 L (3)`"},
+     "1001", 4, "Closing`", "Logo (3)`"},
     {"ACCOUNT_PROD_GALLERY_LIST", SlotsWith(22, {{0, "5005"}, {1, "1"}, {9, "11"}, {10, "-1"}}), 4,
      "9508", "9503", 4, "Evening sale`Fresh mangoes`", "Market morning`New fabrics`"},
     {"ACCOUNT_PROD_GALLERY_LIST", SlotsWith(22, {{0, "5005"}, {1, "1"}, {9, "11"}}), 10, "-1", "2",

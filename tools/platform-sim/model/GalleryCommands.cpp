@@ -62,7 +62,7 @@ ModelAnswer GalleryList(DemoModel& model, const QStringList& s) {
     values = {album, item};
   } else if (type == 1) {
     // The page's photos, as its photos panel lists them: newest first.
-    where = QStringLiteral("p.album IS NOT NULL AND p.media = 'photo' AND p.account = ?");
+    where = QLatin1String(social::kPagePictures) + QStringLiteral(" AND p.media = 'photo'");
     values = {item};
     order = QStringLiteral(" ORDER BY p.id DESC");
   } else if (type == 2 || type == 3) {

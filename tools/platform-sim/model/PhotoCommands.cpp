@@ -2,6 +2,7 @@
 // captions, profile pictures and saved media.
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/ReplyShape.h"
+#include "tools/platform-sim/model/SocialRows.h"
 
 namespace zr::sim {
 namespace {
@@ -47,8 +48,8 @@ ModelAnswer AlbumsNoBlocks(DemoModel& model, const QStringList& s) {
 ModelAnswer PagePictures(DemoModel& model, const QStringList& s, const QString& media) {
   const ModelRows all = model.Rows(
       QStringLiteral("SELECT p.id, p.caption, p.account, COALESCE(p.album, 0) FROM pictures p "
-                     "WHERE p.account = ? AND p.media = ? AND p.album IS NOT NULL ORDER BY "
-                     "p.id DESC"),
+                     "WHERE %1 AND p.media = ? ORDER BY p.id DESC")
+          .arg(QLatin1String(social::kPagePictures)),
       {s.value(2).toLongLong(), media});
   const ModelRows page = PageOf(all, 1, kAlbumPageSize);
   ModelRows rows;

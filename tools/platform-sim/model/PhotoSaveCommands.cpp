@@ -16,6 +16,8 @@ using social::IdOf;
 
 enum class Purpose { Publication, Profile, Comment };
 
+constexpr qint64 kNoGroup = 1;
+
 // The picture save's request as the model reads it.
 struct PhotoSave {
   qint64 account = 0, user = 0, item = 0, replaced = 0, suggestion = 0, group = 0;
@@ -35,7 +37,7 @@ bool Exists(DemoModel& model, const char* sql, const QVariantList& values) {
 // (1 an account, 2 a user, 3 a product), 5 their captions and 23 their files
 // ("a`b`"), 6 the account, 7 a picture they replace, 10 its user, 12 "1" a
 // profile picture or "2" a comment's, 15 and 19 the publication's text, 18
-// its group, 20 who suggests the picture, 21 its visibility (0 to 3), 24 and
+// its group (1: none), 20 who suggests the picture, 21 its visibility (0 to 3), 24 and
 // 25 the signed-in account and user, 27 a chat, 29 "1" a video, 33 an
 // application.
 PhotoSave ReadPhotoSave(const QStringList& s) {
@@ -51,7 +53,8 @@ PhotoSave ReadPhotoSave(const QStringList& s) {
                  : s.value(12) == u"2" ? Purpose::Comment
                                        : Purpose::Publication;
   save.text = s.value(19).isEmpty() ? s.value(15) : s.value(19);
-  save.group = IdOf(s.value(18));
+  // The gallery sends group 1 for "no group"; a chosen group sends its own id.
+  save.group = IdOf(s.value(18)) == kNoGroup ? 0 : IdOf(s.value(18));
   save.suggestion = IdOf(s.value(20));
   save.visibility = int(IdOf(s.value(21)));
   save.chat = IdOf(s.value(27));
@@ -82,6 +85,10 @@ std::optional<QString> Refusal(DemoModel& model, const QStringList& s, const Pho
     return QStringLiteral("Unknown user.");
   if (s.value(13) == u"1" && s.value(14).trimmed().isEmpty())
     return QStringLiteral("Album name required.");
+  if (s.value(13) != u"1" && IdOf(s.value(8)) > 0 &&
+      !Exists(model, "SELECT COUNT(*) FROM albums WHERE id = ? AND account = ?",
+              {IdOf(s.value(8)), save.account}))
+    return QStringLiteral("Unknown album.");
   // A profile picture is the account's own, one of its users' or products'.
   static const char* const kOwned[] = {
       "SELECT COUNT(*) FROM accounts WHERE id = ? AND id = ?",
@@ -93,7 +100,8 @@ std::optional<QString> Refusal(DemoModel& model, const QStringList& s, const Pho
   return std::nullopt;
 }
 
-// Request: 8 the album used, 13 "1" and 14 the name of one to create.
+// Request: 8 the album used (0 none; one the account lacks is refused), 13
+// "1" and 14 the name of one to create.
 void PickAlbum(DemoModel& model, const QStringList& s, PhotoSave& save) {
   if (s.value(13) == u"1") {
     model.Exec(QStringLiteral("INSERT INTO albums (id, account, name) VALUES "
@@ -102,10 +110,7 @@ void PickAlbum(DemoModel& model, const QStringList& s, PhotoSave& save) {
     save.album = model.LastId();
     return;
   }
-  const qint64 asked = IdOf(s.value(8));
-  if (Exists(model, "SELECT COUNT(*) FROM albums WHERE id = ? AND account = ?",
-             {asked, save.account}))
-    save.album = asked;
+  if (const qint64 asked = IdOf(s.value(8)); asked > 0) save.album = asked;
 }
 
 // The picture replaced when the save names one of the account's; else a new

@@ -1,6 +1,7 @@
 // Reply shaping shared by every model command.
 #include "tools/platform-sim/model/ReplyShape.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace zr::sim {
@@ -69,6 +70,39 @@ int PageCount(qint64 count, int size) {
 
 QStringList Refused(const QString& message) {
   return {QStringLiteral("NO"), message};
+}
+
+namespace {
+
+// The commands whose window shows a refusal from another slot than 1, and that
+// slot. Every other refusal is read from slot 1, where Refused puts it.
+const QHash<QString, int>& RefusalShownAt() {
+  static const QHash<QString, int> shown{
+      {QStringLiteral("SAVE_PHOTO_ZR"), 0},                     // the uploader's alert
+      {QStringLiteral("SAVE_APPLET_FILES_ZR"), 0},              // the files uploader's alert
+      {QStringLiteral("USER_CHANGE_PASSWORD"), 0},              // both tabs of the change
+      {QStringLiteral("ACCOUNT_ADD_FINANCIALS_OPERATORS"), 0},  // the operators window's "Add"
+  };
+  return shown;
+}
+
+}  // namespace
+
+int RefusalSlot(const QString& command) {
+  return RefusalShownAt().value(command, 1);
+}
+
+QStringList ShownRefusal(const QString& command, QStringList reply) {
+  const int slot = RefusalSlot(command);
+  if (slot == 1 || reply.value(0) != u"NO") return reply;
+  while (reply.size() <= slot) reply << QString();
+  reply[slot] = reply.value(1);
+  return reply;
+}
+
+bool IsRefusal(const QString& command, const QStringList& reply) {
+  if (reply.value(0).startsWith(u"NO")) return true;
+  return RefusalSlot(command) == 0 && !reply.isEmpty() && reply.value(0) != u"OK";
 }
 
 }  // namespace zr::sim

@@ -35,5 +35,11 @@ int PageCount(qint64 count, int size);
 
 // The refusal the client reads for what is not there: status "NO" and why.
 QStringList Refused(const QString& message);
+// The reply slot whose text a command's window shows on a refusal (1 for most).
+int RefusalSlot(const QString& command);
+// `reply` with a refusal's words also in the slot its window shows.
+QStringList ShownRefusal(const QString& command, QStringList reply);
+// Whether `reply` of `command` is a refusal, its words wherever they are shown.
+bool IsRefusal(const QString& command, const QStringList& reply);
 
 }  // namespace zr::sim

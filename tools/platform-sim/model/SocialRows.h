@@ -30,6 +30,13 @@ inline QStringList CountedList(const ModelRows& rows, int columns) {
   return QStringList{QString::number(rows.size())} + ListColumns(rows, columns);
 }
 
+// The pictures a page's photos panel lists (as "p", of the account bound
+// next): those of its photo and video albums that show the account or its
+// users; products' pictures are their products' own.
+inline constexpr auto kPagePictures =
+    "p.type <> 3 AND p.album IN (SELECT id FROM albums WHERE kind IN ('photo', 'video')) AND "
+    "p.account = ?";
+
 // An id slot as a number; 0 (no thing of the model) when it is none.
 inline qint64 IdOf(const QString& slot) {
   bool ok = false;

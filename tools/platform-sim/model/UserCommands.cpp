@@ -202,27 +202,28 @@ ModelAnswer DeleteUser(DemoModel& model, const QStringList& s) {
 
 // Request: 0 the user, 3 the current login password, 4 the new value,
 // 5 the account, 6 the kind: 1 the login password, 2 the financial code.
-// Reply: slot 0 is the status and the text shown.
+// Reply: "OK", or a refusal (its words shown from slot 0).
 ModelAnswer ChangePassword(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 3, 4, 5, 6};
   const QVariant stored = model.Value(
       QStringLiteral(
           "SELECT password_hash FROM users WHERE id = ? AND account = ? AND removed = 0"),
       {s.value(0), s.value(5)});
-  if (!stored.isValid()) return {{QStringLiteral("User not found.")}, keys};
+  if (!stored.isValid()) return {Refused(QStringLiteral("User not found.")), keys};
   if (stored.isNull() || stored.toString() != SecretHash(s.value(3)))
-    return {{QStringLiteral("The current password is wrong.")}, keys};
+    return {Refused(QStringLiteral("The current password is wrong.")), keys};
   const QString next = s.value(4);
   if (s.value(6) == u"2") {
     static const QRegularExpression fiveDigits(QStringLiteral("^\\d{5}$"));
     if (!fiveDigits.match(next).hasMatch() || next == u"00000")
-      return {{QStringLiteral("The financial code is 5 digits.")}, keys};
+      return {Refused(QStringLiteral("The financial code is 5 digits.")), keys};
     model.Exec(QStringLiteral("UPDATE users SET code_hash = ? WHERE id = ?"),
                {SecretHash(next), s.value(0)});
     return {{QStringLiteral("OK")}, keys};
   }
-  if (s.value(6) != u"1") return {{QStringLiteral("Unknown password kind.")}, keys};
-  if (next.size() < 6) return {{QStringLiteral("The password needs 6 characters or more.")}, keys};
+  if (s.value(6) != u"1") return {Refused(QStringLiteral("Unknown password kind.")), keys};
+  if (next.size() < 6)
+    return {Refused(QStringLiteral("The password needs 6 characters or more.")), keys};
   model.Exec(QStringLiteral("UPDATE users SET password_hash = ?, reset_password = 0 WHERE id = ?"),
              {SecretHash(next), s.value(0)});
   return {{QStringLiteral("OK")}, keys};

@@ -1,6 +1,7 @@
 // Access codes, visitors, applet files, activations and services over the demo model.
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 #include "tools/platform-sim/model/ModelCommands.h"
+#include "tools/platform-sim/model/ReplyShape.h"
 
 namespace zr::test::model::apps_more {
 namespace {
@@ -250,7 +251,8 @@ TEST(AppsMoreModel, RegisteredAppletFilesAreListed) {
   };
   for (const QStringList& request : refused) {
     SCOPED_TRACE(request.join('|').toStdString());
-    EXPECT_EQ(demo.Ask("SAVE_APPLET_FILES_ZR", request).reply.value(0), "NO");
+    EXPECT_TRUE(
+        sim::IsRefusal("SAVE_APPLET_FILES_ZR", demo.Ask("SAVE_APPLET_FILES_ZR", request).reply));
   }
   EXPECT_EQ(demo.Model().Count("SELECT COUNT(*) FROM applet_files"), 3);
   EXPECT_EQ(demo.Ask("LOAD_APPLET_FILES_ZR", AppletFilesOf("901")).reply.mid(0, 2),

@@ -293,10 +293,14 @@ TEST(FeedModel, AlbumsHoldTheirAccountsPicturesOnly) {
   const QStringList photos = demo.Ask("ACCOUNT_IMAGE_ALBUMS_DETAILS",
                                       Slots({{0, "0"}, {1, "1"}, {2, "1001"}, {10, "-1"}}, 12))
                                  .reply;
+  // They are the account's and its people's: a product's pictures, though
+  // kept in the account's album, are its product's (served as such).
   const qint64 owned = demo.Model().Count(
-      "SELECT COUNT(*) FROM pictures WHERE account = 1001 AND album IS NOT NULL AND media = "
-      "'photo'");
+      "SELECT COUNT(*) FROM pictures WHERE account = 1001 AND type <> 3 AND media = 'photo' AND "
+      "album IN (SELECT id FROM albums WHERE kind = 'photo')");
   EXPECT_EQ(photos.value(11).toLongLong(), owned);
+  for (const QString& picture : Cells(photos.value(3)))
+    EXPECT_NE(demo.Model().Value("SELECT type FROM pictures WHERE id = ?", {picture}).toInt(), 3);
   EXPECT_GT(photos.value(0).toInt(), 0);
   for (const QString& account : Cells(photos.value(5))) EXPECT_EQ(account, QStringLiteral("1001"));
   // Every reply names an album the same.
@@ -430,7 +434,7 @@ TEST(FeedModel, EveryWriteIsReadBack) {
         {"ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", Slots({{0, "5010"}, {1, "1"}}, 11), 1, "Harvest"}}},
       {"a caption change",
        "ZR_UPDATE_PHOTO_DESCRIPTION",
-       {"71", "97119", "Counter at dawn", "0", ""},
+       {"71", "97114", "Counter at dawn", "0", ""},
        {0, "OK"},
        {{"ACCOUNT_IMAGE_ALBUMS_DETAILS", Slots({{0, "71"}, {1, "0"}, {10, "-1"}}, 11), 4,
          "Counter at dawn"},

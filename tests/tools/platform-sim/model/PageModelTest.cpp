@@ -168,8 +168,8 @@ TEST(PageModel, SavedPicturesAreTheAlbums) {
   };
   const QString pictures = QStringLiteral("SELECT COUNT(*) FROM pictures");
   const qint64 before = demo.Model().Count(pictures);
-  EXPECT_EQ(save("1001", "2001", "a.jpg`").value(0), "NO");  // two asked, one file
-  EXPECT_EQ(save("5005", "2001", "a.jpg`b.jpg`").value(0), "NO");
+  EXPECT_EQ(save("1001", "2001", "a.jpg`").value(0), "No picture to save.");  // two asked, one
+  EXPECT_EQ(save("5005", "2001", "a.jpg`b.jpg`").value(0), "Unknown account.");
   EXPECT_EQ(demo.Model().Count(pictures), before);
   const QStringList saved = save("1001", "2001", "a.jpg`b.jpg`");
   ASSERT_EQ(saved.value(0), "OK");

@@ -8,6 +8,7 @@
 #include "core/request/CommandTable.h"
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 #include "tools/platform-sim/model/ModelCommands.h"
+#include "tools/platform-sim/model/ReplyShape.h"
 
 namespace zr::test::model::refusals {
 namespace {
@@ -158,7 +159,7 @@ TEST(RefusalsModel, ARefusedWriteLeavesEveryTableAsItWas) {
           fault(QStringLiteral("statement"), request,
                 QStringLiteral("the database refused a statement (%1), the reply: %2")
                     .arg(model.LastError(), reply.mid(0, 2).join(u'|')));
-        if (reply.value(0).startsWith(u"NO")) {
+        if (sim::IsRefusal(it.key(), reply)) {
           ++refused;
           const QStringList changed =
               model.Count(QStringLiteral("SELECT total_changes()")) == changes
@@ -178,6 +179,37 @@ TEST(RefusalsModel, ARefusedWriteLeavesEveryTableAsItWas) {
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " refusals recorded something:\n  "
                                 << qPrintable(faults.join(QStringLiteral("\n  ")));
   EXPECT_TRUE(ChangedTables(seeded, TablesOf(model)).isEmpty());
+}
+
+// A refusal's words stand where its window reads them: slot 0 for the
+// commands whose window shows the status itself, slot 1 for the others.
+TEST(RefusalsModel, ARefusalsWordsAreWhereItsWindowShowsThem) {
+  struct Case {
+    QString command;
+    std::vector<std::pair<int, QString>> filled;
+    int shown;
+    QString words;
+  };
+  const Case cases[] = {
+      {"SAVE_PHOTO_ZR",
+       {{1, "1"}, {6, "1001"}, {10, "2001"}, {18, "999999"}, {23, "ZRPhoto_u1.jpg`"}},
+       0,
+       "Unknown group."},
+      {"SAVE_APPLET_FILES_ZR", {{0, "999999"}, {4, "1001"}}, 0, "Application not found."},
+      {"USER_CHANGE_PASSWORD", {{0, "999999"}, {5, "1001"}, {6, "1"}}, 0, "User not found."},
+      {"ACCOUNT_ADD_FINANCIALS_OPERATORS", {{0, "1001"}, {2, "999999"}}, 0, "Unknown operator."},
+      {"ACCOUNT_APFOLDERS_DELETE", {{0, "999999"}}, 1, "Application not found."},
+  };
+  DemoPlatform demo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(qPrintable(c.command));
+    QStringList request(40);
+    for (const auto& [slot, text] : c.filled) request[slot] = text;
+    const QStringList reply = demo.Ask(c.command, request).reply;
+    EXPECT_TRUE(sim::IsRefusal(c.command, reply)) << qPrintable(reply.join(u'|'));
+    EXPECT_EQ(sim::RefusalSlot(c.command), c.shown);
+    EXPECT_EQ(reply.value(c.shown), c.words);
+  }
 }
 
 }  // namespace

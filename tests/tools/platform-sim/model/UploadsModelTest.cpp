@@ -1,17 +1,21 @@
 // What the picture, media and file saves write, slot by slot, and what they
-// publish of the uploads the store keeps; a refused save writes nothing.
+// publish of the uploads the store keeps; a refused save writes nothing; a
+// new logo is the next sign-in's.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
 
 #include "tests/tools/platform-sim/model/ModelChecks.h"
+#include "tools/platform-sim/QrScriptRoute.h"
 #include "tools/platform-sim/UploadStore.h"
+#include "tools/platform-sim/model/ReplyShape.h"
 
 namespace zr::test::model::uploads {
 namespace {
@@ -40,6 +44,17 @@ QStringList PhotoSave(const std::map<int, QString>& set) {
   s[25] = QStringLiteral("2001");
   for (const auto& [slot, value] : set) s[slot] = value;
   return s;
+}
+
+// The run's store, the model's, holding the thumbnails of "ZRPhoto_u1" as
+// the upload page keeps them; none when it cannot be opened.
+std::shared_ptr<sim::UploadStore> StoreWithPhoto(const QTemporaryDir& dir, DemoPlatform& demo) {
+  auto store = sim::UploadStore::Open(dir.filePath("store"));
+  if (!store) return nullptr;
+  demo.Model().SetUploads(store);
+  for (const char* thumb : {"_Thumb1.JPG", "_Thumb2.JPG", "_Thumb4.JPG"})
+    if (!store->Keep(QStringLiteral("ZRPhoto_u1") + thumb, Jpeg())) return nullptr;
+  return store;
 }
 
 struct Saved {
@@ -77,10 +92,11 @@ TEST(UploadsModel, EachSlotOfThePictureSaveIsWritten) {
          EXPECT_EQ(s.Of("SELECT verb FROM activities WHERE id = ?", s.Activity()).toString(),
                    "added photos");
        }},
-      {"the album used",
-       {{8, "72"}},
+      {"the album used; group 1, the gallery's, is no group",
+       {{8, "72"}, {18, "1"}},
        [](const Saved& s) {
          EXPECT_EQ(s.Of("SELECT album FROM pictures WHERE id = ?", s.Picture()).toLongLong(), 72);
+         EXPECT_EQ(s.Of("SELECT grp FROM activities WHERE id = ?", s.Activity()).toLongLong(), 0);
        }},
       {"the text, group and visibility of the publication",
        {{15, "Line one\r\nline two"}, {19, "Line oneline two"}, {18, "82"}, {21, "2"}},
@@ -162,6 +178,8 @@ TEST(UploadsModel, ARefusedPictureSaveWritesNothing) {
       {"another account's application", {{33, "999999"}}},
       {"another account's product as profile", {{12, "1"}, {2, "999999"}, {3, "3"}}},
       {"a user of another account", {{10, "6006"}}},
+      {"another account's album", {{8, "801"}}},
+      {"an album that is none", {{8, "999999"}}},
   };
   for (const auto& [what, set] : cases) {
     SCOPED_TRACE(what);
@@ -173,7 +191,8 @@ TEST(UploadsModel, ARefusedPictureSaveWritesNothing) {
              QString::number(demo.Model().Count("SELECT COUNT(*) FROM activities"));
     };
     const QString before = counts();
-    EXPECT_EQ(demo.Ask(QStringLiteral("SAVE_PHOTO_ZR"), PhotoSave(set)).reply.value(0), "NO");
+    const QStringList reply = demo.Ask(QStringLiteral("SAVE_PHOTO_ZR"), PhotoSave(set)).reply;
+    EXPECT_TRUE(sim::IsRefusal(QStringLiteral("SAVE_PHOTO_ZR"), reply));
     EXPECT_EQ(counts(), before);
   }
 }
@@ -183,13 +202,10 @@ TEST(UploadsModel, ARefusedPictureSaveWritesNothing) {
 // beside them, an application's file in its folder.
 TEST(UploadsModel, SavesPublishTheUploadsUnderTheClientsNames) {
   QTemporaryDir dir;
-  const auto store = sim::UploadStore::Open(dir.filePath("store"));
-  ASSERT_TRUE(store);
   DemoPlatform demo;
-  demo.Model().SetUploads(store);
+  const auto store = StoreWithPhoto(dir, demo);
+  ASSERT_TRUE(store);
   const QByteArray jpeg = Jpeg();
-  for (const char* thumb : {"_Thumb1.JPG", "_Thumb2.JPG", "_Thumb4.JPG"})
-    ASSERT_TRUE(store->Keep(QStringLiteral("ZRPhoto_u1") + thumb, jpeg));
   ASSERT_TRUE(store->Keep("ZRAudio_g3.mp3", "ID3 voice"));
   ASSERT_TRUE(store->Keep("notes.txt", "plain words"));
 
@@ -228,7 +244,62 @@ TEST(UploadsModel, SavesPublishTheUploadsUnderTheClientsNames) {
   ASSERT_EQ(demo.Ask("SAVE_APPLET_FILES_ZR", files).reply.value(0), "OK");
   EXPECT_FALSE(store->Published("ZRApplets/Applet_901/External/notes.txt").isEmpty());
   files[2] = QStringLiteral("../notes.txt`");
-  EXPECT_EQ(demo.Ask("SAVE_APPLET_FILES_ZR", files).reply.value(0), "NO");
+  EXPECT_TRUE(
+      sim::IsRefusal("SAVE_APPLET_FILES_ZR", demo.Ask("SAVE_APPLET_FILES_ZR", files).reply));
+}
+
+// A logo saved into the album the sign-in names is the next sign-in's
+// picture, and the page's photos panel lists it with what it already listed,
+// every tile a picture the image host serves for the account.
+TEST(UploadsModel, ALogoSavedIsTheNextSignInsAndAPhotoOfThePage) {
+  QTemporaryDir dir;
+  DemoPlatform demo;
+  const auto store = StoreWithPhoto(dir, demo);
+  ASSERT_TRUE(store);
+  sim::QrScenario scenario;
+  scenario.scanAfterPolls = 1;
+  scenario.signIn = {{"UserID", "2001"}};
+  sim::QrScript qr(scenario, [&demo](const QString& user) -> std::optional<QStringList> {
+    QStringList ask(10);
+    ask[9] = user;
+    return demo.Ask(QStringLiteral("USER_LOGIN"), ask).reply;
+  });
+  const auto signIn = [&qr] {
+    const QString code = qr.Answer({}).value(u"QRCode").toString();
+    return qr.Answer({{"QRCode", code}});
+  };
+  const auto panel = [&demo] {
+    const QStringList reply =
+        demo.Ask(QStringLiteral("ACCOUNT_IMAGE_ALBUMS_DETAILS"), {"0", {}, "1001"}).reply;
+    return reply.value(3).split(u'`', Qt::SkipEmptyParts);
+  };
+  const QJsonObject before = signIn();
+  const QStringList listed = panel();
+  ASSERT_FALSE(listed.isEmpty());
+  for (const QString& picture : listed)
+    EXPECT_TRUE(QFile::exists(DemoPlatform::PictureFile(
+        QStringLiteral("Accounts/Account_1001_Thumb2_%1.JPG").arg(picture))))
+        << qPrintable(picture);
+
+  const QString album = before.value(u"ProfilesAlbumID").toString();
+  const QStringList saved =
+      demo.Ask("SAVE_PHOTO_ZR", PhotoSave({{12, "1"}, {8, album}, {18, "1"}})).reply;
+  ASSERT_EQ(saved.value(0), "OK") << qPrintable(saved.join(u'|'));
+  const QString logo = saved.value(1);
+  EXPECT_EQ(
+      demo.Model()
+          .Value(QStringLiteral("SELECT album FROM pictures WHERE id = ?"), {logo.toLongLong()})
+          .toString(),
+      album);
+
+  const QJsonObject after = signIn();
+  EXPECT_NE(before.value(u"AccountProfileImageID").toString(), logo);
+  EXPECT_EQ(after.value(u"AccountProfileImageID").toString(), logo);
+  EXPECT_EQ(after.value(u"AccountName").toString(), "Demo Shop");
+  // Newest first, a page at a time.
+  EXPECT_EQ(panel(), (QStringList{logo} + listed).mid(0, listed.size()));
+  EXPECT_FALSE(
+      store->Published(QStringLiteral("Accounts/Account_1001_Thumb2_%1.JPG").arg(logo)).isEmpty());
 }
 
 }  // namespace

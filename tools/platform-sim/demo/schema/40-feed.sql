@@ -4,7 +4,9 @@
 -- 'picture' (a photo, a product's picture), 'activity', 'comment' (replies
 -- and fans of a comment), 'account' (fans of a page).
 
--- A photo album of one account; kind 'photo' or 'video'; system albums have no pencil.
+-- A photo album of one account; kind 'photo' or 'video', or 'product' and
+-- 'activity' for the albums products' and feed pictures go to; system albums
+-- have no pencil.
 CREATE TABLE albums (
   id INTEGER PRIMARY KEY,
   account INTEGER NOT NULL,

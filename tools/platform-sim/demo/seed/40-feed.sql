@@ -4,14 +4,18 @@
 
 -- Albums. Demo Shop's "Profile pictures" is album 71 (the list's and the
 -- album view's id; the photo picker's 701 was the same album under a second
--- id and is folded into it; the picker's empty "Products" and "Market days"
--- (702, 703) doubled Demo Shop's albums and are gone: every list shows one set).
+-- id and is folded into it). The feed's and the products' albums (703, 702,
+-- and Fresh Farm's 813) are of their own kinds: the album lists, which show
+-- photo albums, leave them out.
 INSERT INTO albums (id, account, name, description, kind, system) VALUES
   (71, 1001, 'Profile pictures', 'Shop front and logo', 'photo', 0),
   (72, 1001, 'Shop front', '', 'photo', 0),
   (73, 1001, 'Market day', '', 'photo', 1),
   (801, 5005, 'Market stall', '', 'photo', 0),
-  (811, 5010, 'Fresh Farm photos', '', 'photo', 0);
+  (811, 5010, 'Fresh Farm photos', '', 'photo', 0),
+  (702, 1001, 'Products', '', 'product', 1),
+  (703, 1001, 'Publications', '', 'activity', 1),
+  (813, 5010, 'Products', '', 'product', 1);
 
 -- Video albums of the pages that show videos.
 INSERT INTO albums (id, account, name, description, kind, system) VALUES

@@ -122,9 +122,11 @@ UPDATE users SET login = 'fresh.farm', email = 'farm@shop.example', sms_phone = 
 UPDATE users SET login = 'city.bakery', sms_phone = '+237 6 99 00 11 22',
   gender = 1, flags = (SELECT flags FROM users WHERE id = 2001) WHERE id = 6020;
 
--- The albums the signed-in accounts' pictures go to.
-UPDATE accounts SET profiles_album = 701, activities_album = 703, users_album = 704, products_album = 702 WHERE id = 1001;
-UPDATE accounts SET profiles_album = 811, activities_album = 811, users_album = 812, products_album = 813 WHERE id = 5010;
+-- The albums the signed-in accounts' pictures go to: logos, covers and
+-- users' pictures to the profile album, the feed's and the products' to
+-- albums of their own that the album lists leave out.
+UPDATE accounts SET profiles_album = 71, activities_album = 703, users_album = 71, products_album = 702 WHERE id = 1001;
+UPDATE accounts SET profiles_album = 811, activities_album = 811, users_album = 811, products_album = 813 WHERE id = 5010;
 
 -- Demo Shop's own privileges and alerts. The sign-in's account privileges
 -- and the settings window used to disagree on publishing bills, exchanges

@@ -34,6 +34,7 @@
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/UploadsRoute.h"
+#include "tools/platform-sim/model/DemoModel.h"
 #include "ui_AccountPhotoGalleryMultiUpload.h"
 #include "ui_UploadRow.h"
 
@@ -48,7 +49,9 @@ class PhotoUploaderTest : public test::SimTest {
     auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(table);
     Sim().SetCommands(*table);
-    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
+    model = sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
+    ASSERT_TRUE(model);
+    Sim().SetModel(model);
     test::SetDemoIdentity();
     uploads = sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(uploads);
@@ -109,6 +112,7 @@ class PhotoUploaderTest : public test::SimTest {
   }
 
   test::TempDataDir dataDir;
+  std::shared_ptr<sim::DemoModel> model;
   QTemporaryDir pictures;
   std::shared_ptr<sim::UploadsSettings> uploads;
   std::shared_ptr<core::windows::TScriptedDialogProvider> dialogs =
@@ -450,15 +454,62 @@ TEST_F(PhotoUploaderTest, CompleteRefusesWhileARowPostsAndKeepsTheWindowOnARefus
   EXPECT_EQ(Messages(), QStringList{"Photo Upload not completed. | Alert"});
   uploads->delayMs = 0;
   ASSERT_TRUE(WaitCounter("1 / 1"));
-  Sim().SetReply("SAVE_PHOTO_ZR", {"NO"});
+  Sim().SetReply("SAVE_PHOTO_ZR", {"Unknown user.", "Unknown user."});
   window->Complete();
   ASSERT_TRUE(test::WaitUntil([&] { return Messages().size() == 2; }));
-  EXPECT_EQ(Messages().last(), "NO | Alert");
+  EXPECT_EQ(Messages().last(), "Unknown user. | Alert");
   EXPECT_TRUE(window->isVisible());
   Sim().SetReply("SAVE_PHOTO_ZR", {"OK", "4401", "4402", "4401,4402"});
   window->Complete();
   ASSERT_TRUE(test::WaitUntil([&] { return window->Validated(); }));
   EXPECT_EQ(core::Login().Identity.Get().UserProfileImageID, 4401);
+}
+
+// Pictures the gallery adds to an album of the account, posted over the
+// upload page, are kept in that album: with the gallery's group 1 in no
+// group, with a chosen group filed there. An album the account lacks is
+// refused with the platform's reason, and the window stays open.
+TEST_F(PhotoUploaderTest, TheGallerysUploadIntoAnAlbumIsKeptOrRefusedWithItsReason) {
+  struct Case {
+    const char* what;
+    qint64 album, group;
+    QString message;  // empty: kept
+    qint64 filed;     // the feed item's group
+  };
+  const Case cases[] = {
+      {"the gallery's no group", 72, 1, {}, 0},
+      {"a chosen group", 72, 82, {}, 82},
+      {"another account's album", 801, 1, "Unknown album. | Alert", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const qint64 before = model->Count(QStringLiteral("SELECT COUNT(*) FROM pictures"));
+    core::TZRImageHeader header(core::Login());
+    header.ItemID = 1001;
+    header.ItemType = 1;
+    header.AlbumID = c.album;
+    header.GroupID = c.group;
+    *header.FilesList << Picture(QStringLiteral("%1.jpg").arg(c.album + c.group), 300, 200);
+    Start(header);
+    ASSERT_TRUE(WaitCounter("1 / 1"));
+    const qsizetype shown = Messages().size();
+    window->Complete();
+    if (!c.message.isEmpty()) {
+      ASSERT_TRUE(test::WaitUntil([&] { return Messages().size() > shown; }));
+      EXPECT_EQ(Messages().last(), c.message);
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_EQ(model->Count(QStringLiteral("SELECT COUNT(*) FROM pictures")), before);
+      continue;
+    }
+    ASSERT_TRUE(test::WaitUntil([&] { return window->Validated(); }));
+    const sim::ModelRows kept = model->Rows(QStringLiteral(
+        "SELECT p.album, a.grp FROM pictures p JOIN activities a ON a.pictures = p.id "
+        "ORDER BY p.id DESC LIMIT 1"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0][0].toLongLong(), c.album);
+    EXPECT_EQ(kept[0][1].toLongLong(), c.filed);
+    EXPECT_EQ(model->Count(QStringLiteral("SELECT COUNT(*) FROM pictures")), before + 1);
+  }
 }
 
 TEST_F(PhotoUploaderTest, RefusedEntriesShowNoWindow) {
