@@ -197,9 +197,10 @@ TEST_F(ActivityItem, EveryPictureShownToClickShowsAPicture) {
 
 // Only a product publication (type 3 exactly) takes the product layer style.
 // The author's and the signed-in user's pictures, larger than their place
-// and of another shape, are drawn whole over it once loaded: each quarter of
-// the picture shows in the matching corner.
-TEST_F(ActivityItem, PeoplesPicturesFillTheirPlaceWhole) {
+// and of another shape, are drawn whole in it once loaded, in their own
+// shape: each quarter of the picture shows in the matching corner of the
+// fitted picture, and the place's corner outside it keeps its background.
+TEST_F(ActivityItem, PeoplesPicturesShowWholeInTheirOwnShape) {
   const QColor quarters[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
   QImage image(200, 120, QImage::Format_RGB32);
   QPainter painter(&image);
@@ -223,10 +224,16 @@ TEST_F(ActivityItem, PeoplesPicturesFillTheirPlaceWhole) {
     picture->RestoreModes(asked);
     const QImage shot = label->grab().toImage();
     const QRect area = label->contentsRect();
-    const QPoint corners[] = {area.topLeft(), area.topRight(), area.bottomLeft(),
-                              area.bottomRight()};
+    ASSERT_LT(area.width() * 3, area.height() * 5) << "a place as wide as the picture";
+    // Fitted across the width, centred down: 5 wide for 3 high.
+    const int height = area.width() * 3 / 5;
+    const QRect drawn(area.left(), area.top() + (area.height() - height) / 2, area.width(), height);
+    const QRect inside = drawn.adjusted(1, 1, -1, -1);  // clear of the smoothed edge
+    const QPoint corners[] = {inside.topLeft(), inside.topRight(), inside.bottomLeft(),
+                              inside.bottomRight()};
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(QColor(shot.pixel(corners[i])).name(), quarters[i].name()) << i;
+    EXPECT_NE(QColor(shot.pixel(area.topLeft())).name(), quarters[0].name());
   }
 }
 
