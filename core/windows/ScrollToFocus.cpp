@@ -112,15 +112,13 @@ bool ShownWholeIn(const QScrollArea* box, const QWidget* control) {
   return box->viewport()->rect().contains(at);
 }
 
-// A control in view stays where it is; another comes whole with its room
-// where the box has the room; a control larger than the box shows its caret,
-// as Qt's own scroll does.
+// The whole control with its room where the box has the room; a control
+// larger than the box shows its caret, as Qt's own scroll does.
 void ShowWhole(QScrollArea* box, QWidget* control) {
   if (LargerThan(box, control)) {
     box->ensureWidgetVisible(control);
     return;
   }
-  if (ShownWholeIn(box, control)) return;
   const QRect shown = WithRoom(box, control);
   box->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2, shown.height() / 2);
 }

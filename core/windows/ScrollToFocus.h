@@ -9,9 +9,7 @@ class QWidget;
 
 namespace zr::core::windows {
 
-// Scrolls each box holding `control`, the innermost first, until it shows
-// whole, with some room round it; a box that shows it whole already (in
-// view, however near its edge) stays where it is.
+// Scrolls each box holding `control`, the innermost first, until it shows.
 void BringIntoView(QWidget* control);
 // True while a box scrolls for the keyboard: a list that loads more near its
 // end loads nothing for the keyboard walking it, so Tab goes round.
@@ -22,8 +20,8 @@ bool ScrollingToKeyboard();
 // the program's own scroll never leaves it where no one sees it.
 void ScrollToTop(QAbstractScrollArea* box);
 
-// Whether giving `control` the keyboard leaves every box round it where it
-// is scrolled to: it is in view, its rectangle inside what each box shows.
+// Whether `control` is in view: its rectangle inside what each box round it
+// shows, however near an edge (one larger than a box, from its top).
 bool ShowsWithoutScrolling(const QWidget* control);
 
 // A box that scrolls controls is no stop of its own, only one that scrolls

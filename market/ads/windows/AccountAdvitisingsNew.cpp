@@ -210,13 +210,19 @@ void TAccountAdvitisingsNew::AddCountry(const QString& CountryName) {
   countries_.emplace_back(AddTag(ui_->ScrollBoxCountries, ui_->LayoutCountryTags, CountryName));
 }
 
+// A loaded ad's cities come without the keyboard: it stays where the window opens.
+void TAccountAdvitisingsNew::AddCityTag(const QString& CityName) {
+  if (!Cities().contains(CityName))
+    cities_.emplace_back(AddTag(ui_->ScrollBoxCities, ui_->LayoutCityTags, CityName));
+}
+
 void TAccountAdvitisingsNew::AddCity(const QString& CityName) {
   if (Cities().contains(CityName)) {
     Message(QStringLiteral("City already selected."), QStringLiteral("Alerte"));
     ui_->EditCity->setFocus();
     return;
   }
-  cities_.emplace_back(AddTag(ui_->ScrollBoxCities, ui_->LayoutCityTags, CityName));
+  AddCityTag(CityName);
   {
     const QSignalBlocker quiet(ui_->EditCity);
     ui_->EditCity->clear();
@@ -298,7 +304,7 @@ void TAccountAdvitisingsNew::Fill(const TAdsRecord& ad) {
   ui_->EditDebutEnregistrement->setText(ShortDate(ad.Begin));
   ui_->EditFinEnregistrement->setText(ShortDate(ad.End));
   for (const QString& name : ad.Countries) AddCountry(name);
-  for (const QString& name : ad.Cities) AddCity(name);
+  for (const QString& name : ad.Cities) AddCityTag(name);
   ui_->PopupBoxCategory->setCurrentIndex(ad.Category);
   SelectText(ui_->ComboBoxAgeMin, ad.AgeMin);
   SelectText(ui_->ComboBoxAgeMax, ad.AgeMax);

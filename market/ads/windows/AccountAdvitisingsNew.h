@@ -59,6 +59,7 @@ class TAccountAdvitisingsNew final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void AddCityTag(const QString& CityName);
   void ActionInit();
   void ActionLoadAds();
   void ActionGetCities();
