@@ -102,8 +102,12 @@ QStringList PictureShapeFaults(QWidget& window) {
     if (!IsPictureControl(label) || StretchesByDesign(label)) continue;
     const QPixmap own = label->pixmap();
     const QString text = label->text();
+    // The keyboard's ring covers a focused picture's edges: measure the picture alone.
+    const bool focused = label->hasFocus();
+    if (focused) label->clearFocus();
     for (const QString& fault : {ShapeFault(label, 4, 3), ShapeFault(label, 3, 4)})
       if (!fault.isEmpty()) faults << fault;
+    if (focused) label->setFocus(Qt::OtherFocusReason);
     if (own.isNull())
       label->setText(text);
     else
