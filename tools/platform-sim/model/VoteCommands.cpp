@@ -255,6 +255,18 @@ QString IsoTime(const QDateTime& at) {
   return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// A match `m`'s state and the scores known at the time `k.now`: a score is
+// told once its half is played (the half-time one 45 minutes after the
+// kick-off, the full-time one when the match is finished), else it is empty.
+const QString kMatchClock = QStringLiteral("WITH k(now) AS (SELECT ?) ");
+const QString kMatchState = QStringLiteral(
+    "CASE WHEN m.kickoff > k.now THEN 'Scheduled' "
+    "WHEN datetime(m.kickoff, '+2 hours') > k.now THEN 'Live' ELSE 'Finished' END");
+const QString kMatchHalfTime = QStringLiteral(
+    "CASE WHEN datetime(m.kickoff, '+45 minutes') <= k.now THEN m.half_time ELSE '' END");
+const QString kMatchFullTime = QStringLiteral(
+    "CASE WHEN datetime(m.kickoff, '+2 hours') <= k.now THEN m.full_time ELSE '' END");
+
 // The demo's live match kicks off the hour before the current hour, or at
 // midnight in a day's first hour: today's match, live at any hour of a run
 // (until a save gives it a kick-off of its own).
@@ -277,18 +289,19 @@ ModelAnswer Matches(DemoModel& model, const QStringList& s) {
   ModelRows rows;
   for (const QString& competition : s.value(0).split(u',', Qt::SkipEmptyParts))
     rows += model.Rows(
-        QStringLiteral(
-            "SELECT m.id, m.match, m.auto_update, m.competition, "
-            "CASE WHEN m.kickoff > ? THEN 'Scheduled' "
-            "WHEN datetime(m.kickoff, '+2 hours') > ? THEN 'Live' ELSE 'Finished' END, "
-            "m.team1, m.team2, m.full_time, m.half_time, m.custom_id, time(m.kickoff), "
-            "date(m.kickoff), '', m.disabled, m.extra_time, m.penalties, m.file_group "
-            "FROM matches m JOIN access_points p ON p.id = m.access_point "
-            "WHERE m.competition = ? AND p.account = ? AND (? = '' OR m.access_point = ?) "
-            "AND date(m.kickoff) BETWEEN ? AND ? "
-            "AND (? <> '1' OR EXISTS (SELECT 1 FROM match_odds o WHERE o.match = m.match)) "
-            "ORDER BY m.kickoff, m.id"),
-        {now, now, competition.toLongLong(), s.value(1).toLongLong(),
+        kMatchClock +
+            QStringLiteral("SELECT m.id, m.match, m.auto_update, m.competition, %1, m.team1, "
+                           "m.team2, %2, %3, m.custom_id, time(m.kickoff), "
+                           "date(m.kickoff), '', m.disabled, m.extra_time, m.penalties, "
+                           "m.file_group FROM matches m JOIN access_points p ON "
+                           "p.id = m.access_point JOIN k "
+                           "WHERE m.competition = ? AND p.account = ? AND "
+                           "(? = '' OR m.access_point = ?) "
+                           "AND date(m.kickoff) BETWEEN ? AND ? "
+                           "AND (? <> '1' OR EXISTS (SELECT 1 FROM match_odds o WHERE "
+                           "o.match = m.match)) ORDER BY m.kickoff, m.id")
+                .arg(kMatchState, kMatchFullTime, kMatchHalfTime),
+        {now, competition.toLongLong(), s.value(1).toLongLong(),
          s.value(5).isEmpty() ? QStringLiteral("") : s.value(5), s.value(5).toLongLong(),
          from.isEmpty() ? QStringLiteral("0000-01-01") : from,
          to.isEmpty() ? QStringLiteral("9999-12-31") : to,
@@ -500,16 +513,16 @@ ModelAnswer TicketBets(DemoModel& model, const QStringList& s) {
   const qint64 ticket = s.value(1).toLongLong();
   if (!OwnsTicket(model, ticket, s.value(0).toLongLong()))
     return {QStringList{QStringLiteral("0")} + QStringList(21), {0, 1}};
-  const QString now = model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  KickOffLiveMatch(model);
   const ModelRows rows = model.Rows(
-      QStringLiteral(
-          "SELECT b.id, b.code, b.team, b.odds, b.odds_type, '', b.voted, '', c.name, "
-          "CASE WHEN m.kickoff > ? THEN 'Scheduled' WHEN datetime(m.kickoff, '+2 hours') > ? "
-          "THEN 'Live' ELSE 'Finished' END, m.custom_id, m.half_time, m.full_time, "
-          "date(m.kickoff), time(m.kickoff), b.disabled, b.win, b.lost FROM ticket_bets b "
-          "JOIN matches m ON m.match = b.match JOIN competitions c ON c.id = m.competition "
-          "WHERE b.ticket = ? ORDER BY b.id"),
-      {now, now, ticket});
+      kMatchClock +
+          QStringLiteral("SELECT b.id, b.code, b.team, b.odds, b.odds_type, '', b.voted, '', "
+                         "c.name, %1, m.custom_id, %2, %3, date(m.kickoff), time(m.kickoff), "
+                         "b.disabled, b.win, b.lost FROM ticket_bets b "
+                         "JOIN matches m ON m.match = b.match JOIN competitions c ON "
+                         "c.id = m.competition JOIN k WHERE b.ticket = ? ORDER BY b.id")
+              .arg(kMatchState, kMatchHalfTime, kMatchFullTime),
+      {IsoTime(model.Now()), ticket});
   QStringList reply{QString::number(rows.size())};
   reply += ListColumns(rows, 18);
   QString matches;

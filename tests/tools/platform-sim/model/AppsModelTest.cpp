@@ -330,6 +330,68 @@ TEST(AppsModel, AMatchsStateFollowsItsKickOff) {
   }
 }
 
+// A score is told once its half is played, at any hour: the live match
+// (kicked off the hour before, at midnight in the first hour) has its
+// half-time score from 45 minutes on and no full-time one, the match to come
+// none, the finished one both; the ticket on them says the same.
+TEST(AppsModel, AMatchsScoresFollowItsState) {
+  const struct {
+    QTime at;
+    QString halfTime;  // the live match's
+  } hours[] = {{QTime(0, 20), ""}, {QTime(0, 50), "1-0"}, {QTime(15, 0), "1-0"},
+               {QTime(23, 59), "1-0"}};
+  for (const auto& hour : hours) {
+    const QDateTime now(sim::SeedDay().addDays(3), hour.at);
+    SCOPED_TRACE(now.toString(Qt::ISODate).toStdString());
+    const auto model = sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), now);
+    ASSERT_TRUE(model);
+    const auto ask = [&](const char* command, const QStringList& slotList) {
+      return sim::AllModelCommands()[QLatin1String(command)].answer(*model, slotList).reply;
+    };
+    const QString from = PlatformDay(now.date().addDays(-2));
+    const QString to = PlatformDay(now.date().addDays(2));
+    const QStringList matches =
+        ask("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
+            Slots(11, {{0, "31,32"}, {1, "1001"}, {2, "0"}, {3, from}, {4, to}, {5, "5301"}}));
+    EXPECT_EQ(matches.value(1), "12`13`14`");
+    EXPECT_EQ(matches.value(5), "Live`Scheduled`Finished`");
+    EXPECT_EQ(matches.value(9), hour.halfTime + "``1-2`");  // half time
+    EXPECT_EQ(matches.value(8), "``3-3`");                  // full time
+    const QStringList bets = ask("ACCOUNT_VOTE_TICKETS_DETAILS", Slots(22, {{0, "1001"}, {1, "7001"}}));
+    EXPECT_EQ(bets.value(10), "Live`Scheduled`");
+    EXPECT_EQ(bets.value(12), hour.halfTime + "``");
+    EXPECT_EQ(bets.value(13), "``");
+  }
+}
+
+// Scores an owner saves are told as the match's state allows: none before
+// its kick-off, both once it is played.
+TEST(AppsModel, SavedScoresAreToldAsTheMatchsStateAllows) {
+  DemoPlatform demo;
+  const QDateTime now = demo.Model().Now();
+  for (const QDateTime& kickOff : {now.addDays(2), now.addSecs(-3 * 3600)}) {
+    const QString day = PlatformDay(kickOff.date());
+    const QString time = kickOff.time().toString(u"HH:mm") + u'`';
+    const QStringList saved = Slots(32, {{0, "31"},  {1, "1001"},      {2, "1"},      {4, "13`"},
+                                         {5, time},  {6, "2-2`"},      {7, "Bulls`"}, {8, day + u'`'},
+                                         {9, "4456`"}, {10, "0`"},     {11, "1-1`"},  {12, "C8`"},
+                                         {14, "0`"}, {15, "Hawks`"},   {17, "5301"},  {18, "0`"},
+                                         {19, "0`"}, {20, "31`"}});
+    ASSERT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES", saved).reply.value(0),
+              "OK");
+    const QStringList listed =
+        demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
+                 Slots(11, {{0, "31"}, {1, "1001"}, {2, "0"}, {3, day}, {4, day}, {5, "5301"}}))
+            .reply;
+    const bool played = kickOff < now;
+    const qsizetype row = Cells(listed.value(1)).indexOf(u"13");
+    ASSERT_GE(row, 0) << qPrintable(listed.value(1));
+    EXPECT_EQ(Cells(listed.value(5)).value(row), played ? "Finished" : "Scheduled");
+    EXPECT_EQ(Cells(listed.value(8)).value(row), played ? "2-2" : "");
+    EXPECT_EQ(Cells(listed.value(9)).value(row), played ? "1-1" : "");
+  }
+}
+
 // The tickets' filters choose their rows, paged three at a time.
 TEST(AppsModel, TicketsAreChosenByTheirFilters) {
   DemoPlatform demo;

@@ -173,7 +173,9 @@ CREATE TABLE vote_odds_types (
 -- A match's state follows its kick-off: scheduled before it, live for the
 -- two hours after, finished then. kicks_off_live marks a match that kicks off
 -- the hour before the hour asked (at midnight in a day's first hour), so that
--- the demo always shows one live today.
+-- the demo always shows one live today. Its scores are told as its state
+-- allows: the half-time one from 45 minutes after the kick-off, the full-time
+-- one once it is finished.
 CREATE TABLE matches (
   id INTEGER PRIMARY KEY,  -- the item of the vote's list
   match INTEGER NOT NULL,  -- the key of the match's odds and events

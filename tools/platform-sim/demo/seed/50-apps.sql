@@ -14,11 +14,11 @@ INSERT INTO applications (id, account, name, description, disabled, category, li
 -- 5401 and 5501 are the cash collect (4) and market (5) services.
 INSERT INTO access_points (id, account, application, kind, name, description, disabled, public, suspended, system, access_code, stops, file_type, updated) VALUES
   (5101, 1001, 902, 1, 'Customer care', 'Answers for our customers', 0, 1, 0, 0, '*811#', '2030-12-31', 1, '2024-03-01 12:00:00'),
-  (5102, 1001, 902, 1, 'Quiz', 'Questions of the week', 1, 1, 0, 0, '*802#', '2030-12-31', 13, '2024-03-01 12:00:00'),
+  (5102, 1001, 902, 1, 'Quiz', 'Questions of the week', 1, 1, 0, 0, '*812#', '2030-12-31', 13, '2024-03-01 12:00:00'),
   (5103, 1001, 902, 1, 'Old survey', 'Kept from another application', 0, 0, 1, 0, '', '2030-12-31', 0, '2024-03-01 12:00:00'),
   (5104, 1001, 902, 1, 'Opening hours', 'When the shop is open', 0, 1, 0, 0, '', '2030-12-31', 0, '2024-03-01 12:00:00'),
-  (5301, 1001, 904, 3, 'Best product', 'Vote for the product of the month', 0, 1, 0, 0, '*803#', '2030-12-31', 0, '2024-03-01 12:00:00'),
-  (5302, 1001, 904, 3, 'Delivery rating', 'Rate how your parcel came', 0, 1, 0, 0, '*804#', '2030-12-31', 0, '2024-03-01 12:00:00'),
+  (5301, 1001, 904, 3, 'Best product', 'Vote for the product of the month', 0, 1, 0, 0, '*813#', '2030-12-31', 0, '2024-03-01 12:00:00'),
+  (5302, 1001, 904, 3, 'Delivery rating', 'Rate how your parcel came', 0, 1, 0, 0, '*814#', '2030-12-31', 0, '2024-03-01 12:00:00'),
   (5401, 1001, 901, 4, 'ZR Wallet', 'Cash Collect service', 0, 0, 0, 0, '', NULL, 0, '2024-03-01 12:00:00'),
   (5501, 1001, 901, 5, 'Cash desk', 'Market service', 1, 0, 0, 0, '', NULL, 0, '2024-03-01 12:00:00');
 
@@ -417,13 +417,14 @@ INSERT INTO access_point_settings (access_point, slot, value) VALUES
   (5501, 25, '72');
 
 -- Demo Shop's USSD codes: 7004 is switched off, 7005 expired unpaid; 7006
--- to 7008 are free for a new vote or inquiry. *801# is not among them: it
--- is the shop's own terminal menu, the link of "Shop payments" (901).
+-- to 7008 are free for a new vote or inquiry. The applications' links
+-- (*801# to *804#) are not among them: they are the terminal's own menus of
+-- those applications, so that each code opens one service.
 INSERT INTO access_codes (id, account, code, name, kind, expires, disabled, country, paid) VALUES
   (7001, 1001, '*811#', 'Customer care', 1, '2030-12-31', 0, '237', 1),
-  (7002, 1001, '*802#', 'Quiz', 1, '2030-12-31', 0, '237', 1),
-  (7003, 1001, '*803#', 'Best product vote', 3, '2026-06-30', 0, '237', 1),
-  (7004, 1001, '*804#', 'Delivery line', 1, '2025-12-31', 1, '237', 1),
+  (7002, 1001, '*812#', 'Quiz', 1, '2030-12-31', 0, '237', 1),
+  (7003, 1001, '*813#', 'Best product vote', 3, '2026-06-30', 0, '237', 1),
+  (7004, 1001, '*814#', 'Delivery line', 1, '2025-12-31', 1, '237', 1),
   (7005, 1001, '*805#', 'Old promotion', 3, '2023-12-31', 0, '237', 0),
   (7006, 1001, '*806#', 'Spare vote line', 3, '2030-12-31', 0, '237', 1),
   (7007, 1001, '*807#', 'Spare line', 1, '2030-12-31', 0, '237', 1),
@@ -563,10 +564,12 @@ INSERT INTO vote_odds_types (access_point, odds_type) VALUES
   (5301, 1);
 
 -- A live match (kicked off the hour before the demo starts), tomorrow's and
--- yesterday's finished one; the finished one is switched off.
+-- yesterday's finished one; the finished one is switched off. A score is
+-- known once its half is played: the live match has its half-time score
+-- only, the one to come none.
 INSERT INTO matches (id, match, competition, access_point, team1, team2, full_time, half_time, custom_id, kickoff, kicks_off_live, disabled, auto_update, extra_time, penalties, file_group) VALUES
-  (12, 4455, 31, 5301, 'Lions', 'Eagles', '2-1', '1-0', 'C7', '2026-12-15 18:00:00', 1, 0, 1, '0', '0', '31'),
-  (13, 4456, 31, 5301, 'Bulls', 'Hawks', '0-0', '0-0', 'C8', '2026-12-16 20:00:00', 0, 0, 0, '0', '0', '31'),
+  (12, 4455, 31, 5301, 'Lions', 'Eagles', '', '1-0', 'C7', '2026-12-15 18:00:00', 1, 0, 1, '0', '0', '31'),
+  (13, 4456, 31, 5301, 'Bulls', 'Hawks', '', '', 'C8', '2026-12-16 20:00:00', 0, 0, 0, '0', '0', '31'),
   (14, 4457, 32, 5301, 'Sharks', 'Tigers', '3-3', '1-2', 'C9', '2026-12-14 16:30:00', 0, 1, 1, '1', '4-2', '32');
 
 -- The live match's odds: two types on offer, the third switched off; the
