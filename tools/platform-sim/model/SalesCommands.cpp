@@ -105,7 +105,8 @@ QString Amounts(const ModelRows& rows, int column) {
 
 // The buyer's purchases (slot 0 the buyer), 12 the page; the sponsorings
 // it paid are among them when the model keeps sponsorings, and what it paid
-// the platform.
+// the platform. Those two are bought on no market day: theirs is none, and a
+// market-day filter leaves them out.
 ModelAnswer PurchasesList(DemoModel& model, const QStringList& s) {
   QString rows = QStringLiteral(
                      "SELECT p.name AS name, o.quantity AS quantity, o.amount AS amount, "
@@ -120,7 +121,7 @@ ModelAnswer PurchasesList(DemoModel& model, const QStringList& s) {
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND "
                                  "name = 'sponsorings'")) > 0)
     rows += QStringLiteral(
-        " UNION ALL SELECT 'Sponsoring', 1, sp.amount, sp.currency, date(sp.at), "
+        " UNION ALL SELECT 'Sponsoring', 1, sp.amount, sp.currency, NULL, "
         "COALESCE(a.name, ''), '', "
         // A product's picture sponsored: the publication that sells the product.
         "COALESCE((SELECT pb.name FROM products p JOIN publication_items i ON i.product = p.id "
@@ -130,7 +131,7 @@ ModelAnswer PurchasesList(DemoModel& model, const QStringList& s) {
         "FROM sponsorings sp LEFT JOIN accounts a ON a.id = sp.item_account");
   // What the account paid the platform itself: activations and services.
   rows += QStringLiteral(
-      " UNION ALL SELECT o.designation, 1, o.amount, o.currency, date(o.at), '', '', '', '', '', "
+      " UNION ALL SELECT o.designation, 1, o.amount, o.currency, NULL, '', '', '', '', '', "
       "o.at, o.description, 'OP-' || o.id, '', '', o.account, o.id FROM money_operations o "
       "WHERE o.kind = 'purchase'");
   QString sql = QStringLiteral("SELECT * FROM (") + rows + QStringLiteral(") WHERE buyer = ?");

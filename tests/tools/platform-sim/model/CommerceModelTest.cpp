@@ -1,4 +1,7 @@
 // The seller's products, publications and their lines over the demo model.
+#include <QMap>
+#include <algorithm>
+
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 
 namespace zr::test::model::commerce {
@@ -328,6 +331,43 @@ TEST(CommerceModel, ClosingThePublicationEditorKeepsOneActivityPerClose) {
   // Another account's publication is not published by Demo Shop.
   EXPECT_EQ(demo.Ask("ZR_PROD_PUBLISH_ACTIVITY", S{"13", "2000", "1001", "702", ""}).reply.value(0),
             "NO");
+}
+
+// Every purchase code of a buyer's Purchases with its market day, page by
+// page; `filled` sets the filters.
+QMap<QString, QString> PurchaseMarketDays(DemoPlatform& demo, const std::map<int, QString>& filled) {
+  QMap<QString, QString> days;
+  for (int page = 1;; ++page) {
+    QStringList ask = Slots(15, filled);
+    ask[0] = QStringLiteral("1001");
+    ask[12] = QString::number(page);
+    const QStringList reply = demo.Ask("ACCOUNT_PURCHASES_LIST", ask).reply;
+    const QStringList codes = Cells(reply.value(13)), marketDays = Cells(reply.value(5));
+    for (qsizetype row = 0; row < codes.size(); ++row) days.insert(codes[row], marketDays.value(row));
+    if (page >= reply.value(19).toInt()) return days;
+  }
+}
+
+// Only a purchase made for a market day carries one: a sponsoring and what
+// the buyer paid the platform have none, and a market-day filter leaves them out.
+TEST(CommerceModel, OnlyARowBoughtForAMarketDayCarriesOne) {
+  DemoPlatform demo;
+  ASSERT_EQ(demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", SponsoringAsk()).reply.value(0), "OK");
+  const QMap<QString, QString> all = PurchaseMarketDays(demo, {});
+  QStringList bought, others;
+  for (auto row = all.cbegin(); row != all.cend(); ++row) {
+    const bool forAMarketDay = row.key().startsWith(u"PC-");
+    (forAMarketDay ? bought : others) << row.key();
+    EXPECT_EQ(row.value().isEmpty(), !forAMarketDay) << qPrintable(row.key() + u' ' + row.value());
+  }
+  ASSERT_FALSE(bought.isEmpty());
+  ASSERT_TRUE(std::any_of(others.cbegin(), others.cend(),
+                          [](const QString& code) { return code.startsWith(u"SP-"); }))
+      << qPrintable(others.join(u','));
+  for (const std::map<int, QString>& filter :
+       {std::map<int, QString>{{5, "1/1/2000"}, {6, "31/12/2099"}},
+        std::map<int, QString>{{6, "31/12/2099"}}, std::map<int, QString>{{5, "1/1/2000"}}})
+    EXPECT_EQ(PurchaseMarketDays(demo, filter).keys(), bought);
 }
 
 TEST(CommerceModel, WritesAreRefusedWithTheirReason) {
