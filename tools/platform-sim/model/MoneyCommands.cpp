@@ -203,6 +203,14 @@ ModelAnswer Recharges(DemoModel& model, const QStringList& s) {
   return {reply, {0, 1, 2, 3, 7, 8, 10}};
 }
 
+// What a recharge credits: the credit type asked, else the account's
+// principal balance.
+qint64 CreditedType(const DemoModel& model, const QString& asked) {
+  if (const qint64 type = CreditTypeOf(model, asked.trimmed())) return type;
+  return model.Value(QStringLiteral("SELECT id FROM credit_types WHERE name = 'Principal'"))
+      .toLongLong();
+}
+
 // A code recharge (slot 8 "3"): 0 account, 2 user, 4 the code. By phone (slot 8 "1"),
 // 7 the amount and 11 the credit type; the client's window sends 4 the phone
 // and 9 the operator, the USSD terminal 3 the operator's name and 4 the PIN
@@ -235,7 +243,7 @@ ModelAnswer RechargeZr(DemoModel& model, const QStringList& s) {
                        "currency, credit_type, operator, at, recipient, designation) "
                        "VALUES ('recharge', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Phone recharge')"),
         {account, OrNull(user), op[0][1], *amount, currency,
-         OrNull(CreditTypeOf(model, s.value(11))), op[0][0], model.Now(),
+         OrNull(CreditedType(model, s.value(11))), op[0][0], model.Now(),
          NotNull(terminal ? QString() : s.value(4).trimmed())});
     return {{QStringLiteral("OK"), QStringLiteral("Account recharged.")}, keys};
   }
@@ -253,9 +261,10 @@ ModelAnswer RechargeZr(DemoModel& model, const QStringList& s) {
              {account, code});
   Give(model, account, amount, currency);
   model.Exec(QStringLiteral("INSERT INTO money_operations (kind, account, user_id, party, amount, "
-                            "currency, at, designation) VALUES ('recharge', ?, ?, 'Recharge code', "
-                            "?, ?, ?, 'Recharge code')"),
-             {account, OrNull(user), amount, currency, model.Now()});
+                            "currency, credit_type, at, designation) VALUES ('recharge', ?, ?, "
+                            "'Recharge code', ?, ?, ?, ?, 'Recharge code')"),
+             {account, OrNull(user), amount, currency, OrNull(CreditedType(model, QString())),
+              model.Now()});
   return {{QStringLiteral("OK"), QStringLiteral("Account recharged.")}, keys};
 }
 
