@@ -1,6 +1,7 @@
 // The demo terminal over the wire: its flows, what they book and where Back
 // leads once a flow is over.
 #include <QFile>
+#include <QMap>
 #include <QSet>
 
 #include "core/login/SessionRequestContext.h"
@@ -115,6 +116,61 @@ TEST_F(DemoTerminalTest, EveryFlowBooksOnceWhateverIsTypedAfterItsLastScreen) {
   // Every start code of the demo is walked.
   const QStringList starts = section_.value(u"starts").toObject().keys();
   EXPECT_EQ(walked, QSet<QString>(starts.begin(), starts.end()));
+}
+
+// Every code Application Files lists opens its own access point's service
+// (its name first), and its choices lead on; a code My Access Codes lists
+// with no access point on it opens nothing; the terminal's own menus take
+// codes no access point and no access code uses.
+TEST_F(DemoTerminalTest, EveryListedCodeOpensItsOwnService) {
+  QMap<QString, QString> served;  // code -> the access point's name
+  const QStringList apps = Ask("ZR_ACCOUNT_APFOLDERS_ALL_FILES", test::SlotsWith(5, {{0, "1001"}}));
+  for (const QString& app : apps.value(1).split(u'`', Qt::SkipEmptyParts))
+    for (const char* kind : {"1", "3"})
+      for (int page = 1, pages = 1; page <= pages; ++page) {
+        const QStringList files =
+            Ask("ACCOUNT_USSD_ACCESS_POINTS_LIST",
+                test::SlotsWith(
+                    22, {{0, "1001"}, {1, kind}, {3, "1"}, {4, app}, {12, QString::number(page)}}));
+        pages = files.value(19).toInt();
+        const QStringList codes = files.value(15).split(u'`'), names = files.value(2).split(u'`');
+        for (qsizetype row = 0; row < files.value(0).toInt(); ++row)
+          if (!codes.value(row).isEmpty()) served.insert(codes.value(row), names.value(row));
+      }
+  QStringList held;
+  for (int page = 1, pages = 1; page <= pages; ++page) {
+    const QStringList codes = Ask("ACCOUNT_USSD_ACCESS_CODES_LIST",
+                                  test::SlotsWith(22, {{0, "1001"}, {12, QString::number(page)}}));
+    pages = codes.value(19).toInt();
+    held += codes.value(2).split(u'`', Qt::SkipEmptyParts);
+  }
+  ASSERT_GE(served.size(), 4);
+  ASSERT_GE(held.size(), 8);
+  const QJsonObject starts = section_.value(u"starts").toObject();
+  int run = 0;
+  for (const QString& code : QStringList(served.keys()) + held) {
+    SCOPED_TRACE(code.toStdString());
+    EXPECT_FALSE(starts.contains(code));
+    const QString screen = Dial(QStringLiteral("code-%1").arg(++run), "1", code);
+    if (served.contains(code)) {
+      EXPECT_TRUE(screen.startsWith(QStringLiteral("OK|") + served.value(code) + u'\n'))
+          << screen.toStdString();
+    } else {
+      EXPECT_TRUE(screen.startsWith(QStringLiteral("NO "))) << screen.toStdString();
+    }
+  }
+  // A vote's and an inquiry's choice lead on; Back returns to the service.
+  const struct {
+    const char* code;
+    const char* choice;
+    const char* shown;
+  } choices[] = {{"*813#", "1", "You chose Shoes."}, {"*811#", "2", "Vote for a product"}};
+  for (const auto& c : choices) {
+    const QString session = QStringLiteral("choice-%1").arg(c.code);
+    const QString start = Dial(session, "1", c.code);
+    EXPECT_TRUE(Dial(session, "3", c.choice).startsWith(QStringLiteral("OK|") + c.shown)) << c.code;
+    EXPECT_EQ(Dial(session, "3", "00"), start);
+  }
 }
 
 // Back on a screen that asks for an amount, a PIN or a code goes back a

@@ -21,9 +21,16 @@ const QStringList kItemColumns{"Text",  "RawText", "SelectID", "Hint",      "Inp
 const QString kGoBack = QStringLiteral("00");
 
 struct UssdSession {
-  QString start;    // the screen its start code opened
-  QString current;  // the screen on display
+  QString start;        // the screen its start code opened
+  QString current;      // the screen on display
+  QJsonObject screens;  // its own, before the data's: an access point's service
 };
+
+// A screen of the session's own, else of the data.
+QJsonObject ScreenOf(const UssdSession& session, const QJsonObject& screens, const QString& name) {
+  return session.screens.contains(name) ? session.screens.value(name).toObject()
+                                        : screens.value(name).toObject();
+}
 
 struct UssdState {
   QJsonObject data;
@@ -112,6 +119,34 @@ std::optional<QString> Recharge(UssdState& state, const QJsonObject& screen,
   return reply.value(1, QStringLiteral("Recharge refused."));
 }
 
+const QString kService = QStringLiteral("service");
+
+// The screens of the service the platform opens on `code` (an access point's
+// own), "service" first and "service-N" where answer N leads; none, with the
+// platform's reason, when no service answers on it.
+std::optional<QJsonObject> ServiceScreens(UssdState& state, const QString& code, QString& refusal) {
+  const QStringList reply = state.sim ? state.sim
+                                            ->Ask(QString::fromLatin1(kUssdProxyPath),
+                                                  QStringLiteral("USSD_SERVICE_START"), {code})
+                                            .value_or(QStringList())
+                                      : QStringList();
+  if (reply.value(0) != u"OK") {
+    refusal = reply.value(1, QStringLiteral("Unknown USSD code %1.").arg(code));
+    return std::nullopt;
+  }
+  QJsonObject screens, replies;
+  const QStringList answers = reply.value(2).split(u'`', Qt::SkipEmptyParts);
+  const QStringList texts = reply.value(3).split(u'`');
+  for (qsizetype at = 0; at < answers.size(); ++at) {
+    const QString name = kService + u'-' + answers[at];
+    replies.insert(answers[at], name);
+    screens.insert(name, QJsonObject{{QStringLiteral("text"), texts.value(at)}});
+  }
+  screens.insert(kService, QJsonObject{{QStringLiteral("text"), reply.value(1)},
+                                       {QStringLiteral("replies"), replies}});
+  return screens;
+}
+
 RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) {
   const QJsonObject screens = state.data.value(u"screens").toObject();
   const QString session = fields.value(QStringLiteral("SessionID"));
@@ -119,23 +154,36 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
   QString name;
   bool reached = true;  // the answer moved the session onto `name`
   QHash<QString, QString> typed;
+  const bool starts = fields.value(QStringLiteral("ussdOpType")) == u"1";
+  // The terminal's own screens first; any other code is the platform's to open.
+  UssdSession opened;
+  if (starts) {
+    opened.start = state.data.value(u"starts").toObject().value(ussd).toString();
+    if (opened.start.isEmpty()) {
+      QString refusal;
+      const auto service = ServiceScreens(state, ussd, refusal);
+      if (!service) return TextReply("NO " + refusal.toUtf8());
+      opened = {kService, kService, *service};
+    }
+    opened.current = opened.start;
+  }
   {
     QMutexLocker lock(&state.mutex);
-    if (fields.value(QStringLiteral("ussdOpType")) == u"1") {
-      name = state.data.value(u"starts").toObject().value(ussd).toString();
-      if (name.isEmpty()) return TextReply("NO Unknown USSD code " + ussd.toUtf8() + ".");
-      state.sessions.insert(session, {name, name});
+    if (starts) {
+      name = opened.start;
+      state.sessions.insert(session, opened);
     } else {
       const auto at = state.sessions.find(session);
       if (at == state.sessions.end()) return TextReply("NO Session expired.");
-      name = NextScreen(screens.value(at->current).toObject(), ussd, *at);
+      name = NextScreen(ScreenOf(*at, screens, at->current), ussd, *at);
       state.typed[session].insert(at->current, ussd);
       reached = name != at->current;
       at->current = name;
+      opened = *at;
     }
     typed = state.typed.value(session);
   }
-  QJsonObject screen = screens.value(name).toObject();
+  QJsonObject screen = ScreenOf(opened, screens, name);
   // A screen books as the session reaches it; answers while it stays there
   // book nothing more.
   const auto reason = reached ? Recharge(state, screen, fields, typed) : std::optional<QString>();

@@ -45,7 +45,7 @@ TEST_F(UssdListCodesTest, ShowingLoadsTheFirstBlockOfAllCodes) {
   EXPECT_EQ(first[12], "-1");
   // Demo Shop's eight codes, five a page.
   ASSERT_EQ(Model().rowCount(), 5);
-  EXPECT_EQ(Model().Rows()[2].Cells, (QStringList{"*803#", "237", "30/6/2026", "True", "Votes",
+  EXPECT_EQ(Model().Rows()[2].Cells, (QStringList{"*813#", "237", "30/6/2026", "True", "Votes",
                                                   "False", "Best product vote"}));
   EXPECT_EQ(list.Grid().Pager().DisplayText(), "1 / 2 Pages.");
 }
@@ -59,7 +59,7 @@ TEST_F(UssdListCodesTest, AddBuysByTypeAndEditRenewsAsAnInquiryCode) {
   list.Add();
   ASSERT_TRUE(LoadsAnswered(2));
   EXPECT_EQ(RequestsOf(kCodesListCommand)[1].slotList[1], "3");
-  // The vote codes: *803#, *805#, *806#.
+  // The vote codes: *813#, *805#, *806#.
   list.Grid().SelectRow(0);
   list.Edit();
   ASSERT_TRUE(LoadsAnswered(3));
@@ -72,7 +72,7 @@ TEST_F(UssdListCodesTest, AddBuysByTypeAndEditRenewsAsAnInquiryCode) {
   EXPECT_EQ(Model().rowCount(), 0);
 }
 
-// *803# answers the vote "Best product"; *805# answers no line.
+// *813# answers the vote "Best product"; *805# answers no line.
 TEST_F(UssdListCodesTest, ARefusedDeleteShowsTheMessageAndDoesNotReload) {
   list.Grid().SelectRow(2);
   Dialogs().QueueSelectAction(true);

@@ -147,7 +147,7 @@ TEST_F(UssdVoteFormTest, AStoredVoteServiceTakesTheFallbacksAndAsksAboutBackquot
   EXPECT_EQ((*s)[93], "ab");
   EXPECT_EQ((*s)[5], "1");
   EXPECT_EQ((*s)[0], "5301");
-  EXPECT_EQ((*s)[24], "*803#");
+  EXPECT_EQ((*s)[24], "*813#");
   EXPECT_EQ((*s)[8], "Shoes,Bags,Watches");
 }
 

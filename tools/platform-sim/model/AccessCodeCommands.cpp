@@ -1,5 +1,6 @@
-// The account's USSD access codes: the paged list by kind, delete, and the
-// reservation of a free code for an access point.
+// The account's USSD access codes: the paged list by kind, delete, the
+// reservation of a free code for an access point, and what a code opens when
+// the terminal dials it.
 #include <algorithm>
 
 #include "tools/platform-sim/model/ModelCommands.h"
@@ -60,12 +61,86 @@ ModelAnswer CodeRequest(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), free[0].value(1).toString()}, {1, 2}};
 }
 
+QString Setting(DemoModel& model, qint64 accessPoint, int slot) {
+  return model
+      .Value(QStringLiteral("SELECT value FROM access_point_settings WHERE access_point = ? AND "
+                            "slot = ?"),
+             {accessPoint, slot})
+      .toString()
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString Chosen(const QString& choice) {
+  return QStringLiteral("You chose %1. Thank you!").arg(choice);
+}
+
+// The choices an access point offers: an inquiry its menu items switched on
+// (load slots 48 texts, 50 short descriptions, 51 states), a vote its items.
+QList<std::pair<QString, QString>> Choices(DemoModel& model, qint64 accessPoint, int kind) {
+  QList<std::pair<QString, QString>> choices;
+  if (kind == 3) {
+    for (const ModelRow& item : model.Rows(
+             QStringLiteral("SELECT name FROM vote_items WHERE access_point = ? ORDER BY id"),
+             {accessPoint}))
+      choices.append({item.value(0).toString(), Chosen(item.value(0).toString())});
+    return choices;
+  }
+  const QStringList texts = Setting(model, accessPoint, 48).split(u',', Qt::SkipEmptyParts);
+  const QStringList answers = Setting(model, accessPoint, 50).split(u',');
+  const QStringList states = Setting(model, accessPoint, 51).split(u',');
+  for (qsizetype at = 0; at < texts.size(); ++at)
+    if (states.value(at) != u"0") {
+      const QString answer = answers.value(at).trimmed();
+      choices.append({texts[at], answer.isEmpty() ? Chosen(texts[at]) : answer});
+    }
+  return choices;
+}
+
+// The terminal's start of a session on a code (slot 0): the access point that
+// answers on it opens its own service. Reply: "OK", the first screen, then
+// one column a slot: the answers it takes and the screen each leads to. A
+// service switched off or suspended says so; a code no access point answers
+// on is refused.
+ModelAnswer ServiceStart(DemoModel& model, const QStringList& s) {
+  const QString code = s.value(0).trimmed();
+  const ModelRows found = model.Rows(
+      QStringLiteral("SELECT id, name, kind, disabled OR suspended FROM access_points WHERE "
+                     "access_code = ? AND access_code <> '' AND kind IN (1, 3) ORDER BY id "
+                     "LIMIT 1"),
+      {code});
+  if (found.isEmpty()) {
+    const bool held =
+        model.Count(QStringLiteral("SELECT COUNT(*) FROM access_codes WHERE code = ?"), {code}) > 0;
+    return {Refused(held ? QStringLiteral("No service answers on %1 yet.").arg(code)
+                         : QStringLiteral("Unknown USSD code %1.").arg(code)),
+            {0}};
+  }
+  const qint64 id = found[0].value(0).toLongLong();
+  QString screen = found[0].value(1).toString();
+  if (found[0].value(3).toBool())
+    return {{QStringLiteral("OK"), screen + QStringLiteral("\nThis service is switched off."),
+             QString(), QString()},
+            {0}};
+  if (const QString text = Setting(model, id, 11).trimmed();
+      !text.isEmpty() && found[0].value(2).toInt() == 1)
+    screen += u'\n' + text;
+  QString answers, screens;
+  const auto choices = Choices(model, id, found[0].value(2).toInt());
+  for (qsizetype at = 0; at < choices.size(); ++at) {
+    screen += QStringLiteral("\n%1. %2").arg(at + 1).arg(choices[at].first);
+    answers += QString::number(at + 1) + u'`';
+    screens += choices[at].second + u'`';
+  }
+  return {{QStringLiteral("OK"), screen, answers, screens}, {0}};
+}
+
 }  // namespace
 
 void RegisterAccessCodeCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_CODES_LIST"), {CodesList, {0, 1, kPageSlot}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_CODE_DELETE"), {CodeDelete, {0}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_CODE_REQUEST"), {CodeRequest, {1, 2}});
+  commands.insert(QStringLiteral("USSD_SERVICE_START"), {ServiceStart, {0}});
 }
 
 }  // namespace zr::sim

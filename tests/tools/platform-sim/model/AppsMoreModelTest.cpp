@@ -175,7 +175,7 @@ TEST(AppsMoreModel, CodesAreTheAccountsOwnOfTheKindAsked) {
     EXPECT_EQ(reply.value(19), c.pages);
   }
   const QStringList first = demo.Ask("ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("1001", "3")).reply;
-  EXPECT_EQ(first.value(2), "*803#`*805#`*806#`");
+  EXPECT_EQ(first.value(2), "*813#`*805#`*806#`");
   EXPECT_EQ(first.value(5), "30/6/2026`31/12/2023`31/12/2030`");
   EXPECT_EQ(first.value(8), "1`0`1`");  // *805# is unpaid
 }
