@@ -4,6 +4,7 @@
 
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/PlatformSim.h"
 
 namespace zr::sim {
 namespace {
@@ -29,8 +30,10 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
       {"the own page", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "1001"}, {1, "2001"}}, 12), 0,
        "Demo Shop"},
   };
+  const auto model = OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
+  ASSERT_TRUE(model);
   for (const auto& c : cases) {
-    const auto found = FindRule(c.command, table->value(c.command), c.slotList);
+    const auto found = AnswerRequest(*table, c.command, c.slotList, model.get());
     ASSERT_TRUE(found) << c.what;
     EXPECT_TRUE(found->reply.value(c.slot).startsWith(QString::fromUtf8(c.starts)))
         << c.what << ": " << found->reply.value(c.slot).left(80).toStdString();
@@ -41,8 +44,12 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
 TEST(DemoAnswers, AnUnknownPersonIsNotAnsweredWithTheOwnPage) {
   const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
-  EXPECT_FALSE(FindRule("GET_SOCIAL_PAGE_INFOS", table->value("GET_SOCIAL_PAGE_INFOS"),
-                        Slots({{0, "0"}, {1, "2999"}}, 12)));
+  const auto model = OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
+  ASSERT_TRUE(model);
+  const auto found = AnswerRequest(*table, "GET_SOCIAL_PAGE_INFOS",
+                                   Slots({{0, "0"}, {1, "2999"}}, 12), model.get());
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->reply.join(QString()), QString());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/ReplyRows.h"
 #include "tools/platform-sim/model/DemoModel.h"
+#include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
 namespace {
@@ -60,15 +61,17 @@ TEST(DemoPicturesData, EveryPictureInTheFolderHasEverySize) {
   EXPECT_GT(seen, 100);
 }
 
-// The page descriptions name a person's pictures (account's in reply slot 3,
+// The model's pages name a person's pictures (account's in reply slot 3,
 // user's in 7), each drawn with the page's name; the galleries name theirs by row (picture 3, kind
 // 7, owner 8).
 TEST(DemoPicturesData, WhatTheDataNamesIsThereAndEachPersonHasTheirOwn) {
   const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
+  const auto model = OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
+  ASSERT_TRUE(model);
   std::vector<QString> named;
   QHash<QByteArray, QString> ownerOf;  // picture bytes -> the page they are of
-  for (const QStringList& page : DemoReplies(*table, "GET_SOCIAL_PAGE_INFOS"))
+  for (const QStringList& page : ModelPages(*model))
     for (const auto& [kind, owner, picture] : {std::tuple{1, 6, 3}, std::tuple{2, 21, 7}}) {
       const QString id = page.value(picture);
       if (id.isEmpty() || id == "0") continue;

@@ -23,6 +23,7 @@
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/DemoRecords.h"
 #include "tools/platform-sim/model/DemoModel.h"
+#include "tools/platform-sim/model/ModelCommands.h"
 
 namespace {
 
@@ -332,11 +333,13 @@ void AddOnce(Named& found, const QString& file, const QString& caption) {
     found.emplace_back(file, caption);
 }
 
-// Every page description of the data file with a picture named: the account's
-// in column 3 (account in 6), the user's in column 7 (user in 21).
+// Every page of the demo's model with a picture named: the account's in
+// column 3 (account in 6), the user's in column 7 (user in 21).
 Named Portraits(const QString& dataPath) {
   Named found;
-  for (const QStringList& reply : Replies(dataPath, "GET_SOCIAL_PAGE_INFOS")) {
+  const auto model = zr::sim::OpenDemoModel(dataPath, {});
+  if (!model) return found;
+  for (const QStringList& reply : zr::sim::ModelPages(*model)) {
     const QString name = reply.value(0);
     AddOnce(found, PictureFile(1, reply.value(6), reply.value(3)), name);
     AddOnce(found, PictureFile(2, reply.value(21), reply.value(7)), name);

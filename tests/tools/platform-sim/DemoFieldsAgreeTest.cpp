@@ -183,7 +183,6 @@ TEST(DemoFieldsAgree, EveryFieldOfOneThingAgreesAcrossReplies) {
   Reading r{map, {}, {}};
   DemoPlatform demo;
   ReadRules(r, demo.Demo());
-  ASSERT_GT(r.given.size(), 500);
   const auto accounts = SwitchableAccounts(demo);
   EXPECT_GE(accounts.size(), 2u);
   // Each account's walk is a world of its own: what its session makes is its own.
@@ -191,6 +190,7 @@ TEST(DemoFieldsAgree, EveryFieldOfOneThingAgreesAcrossReplies) {
   for (const auto& account : accounts) {
     Reading walked = r;
     ReadWalk(walked, account);
+    EXPECT_GT(walked.given.size(), 500) << account.first.toStdString();
     CheckFields(walked, faults);
   }
   ExpectOnlyKnown(faults, true);

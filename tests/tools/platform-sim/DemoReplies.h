@@ -25,6 +25,7 @@
 #include "tools/platform-sim/DemoRecords.h"
 #include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/model/DemoModel.h"
+#include "tools/platform-sim/model/ModelCommands.h"
 
 // Named apart from the other demo tests, which share a unity build with these.
 namespace zr::test::agrees {
@@ -88,22 +89,26 @@ using Facts = std::array<QString, kFieldCount>;
 // The picture the platform gives as the profile picture of an item of
 // `type` (1 account, 2 user, 3 product).
 // The demo model answers it.
-inline QString ProfilePicture(const sim::CommandTable& demo, const QString& item,
-                              const char* type) {
+inline sim::DemoModel& SeedModel() {
   static const std::shared_ptr<sim::DemoModel> model =
       sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
+  return *model;
+}
+
+inline QString ProfilePicture(const sim::CommandTable& demo, const QString& item,
+                              const char* type) {
   const QStringList ask = SlotsWith(7, {{0, item}, {1, "2"}, {2, type}});
   const auto answered =
-      sim::AnswerRequest(demo, QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), ask, model.get());
+      sim::AnswerRequest(demo, QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), ask, &SeedModel());
   return answered ? answered->reply.value(1) : QString();
 }
 
-// What a page (accounts and users) and a product's details say of it, keyed
-// "account 1001", "user 2001", "product 601"; a product's picture is its
-// profile picture.
+// What a page of the model (accounts and users) and a product's details say
+// of it, keyed "account 1001", "user 2001", "product 601"; a product's
+// picture is its profile picture.
 inline QHash<QString, Facts> References(const sim::CommandTable& demo) {
   QHash<QString, Facts> known;
-  for (const QStringList& page : sim::DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS"))) {
+  for (const QStringList& page : sim::ModelPages(SeedModel())) {
     known.insert(QStringLiteral("account ") + page.value(6),
                  {page.value(0), page.value(1), page.value(2), page.value(3)});
     known.insert(QStringLiteral("user ") + page.value(21),

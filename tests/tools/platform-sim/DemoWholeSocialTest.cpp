@@ -248,11 +248,11 @@ TEST(DemoWholeSocial, EverythingARepliesNamesAnswersItsOwnRequest) {
                                 << faults.join(u'\n').toStdString();
 }
 
-// The pages the page infos name show their pictures.
+// Every page of the model shows its pictures.
 TEST(DemoWholeSocial, EveryPageShowsItsPictures) {
   DemoPlatform demo;
   QStringList faults;
-  for (const QStringList& page : sim::DemoReplies(demo.Demo(), "GET_SOCIAL_PAGE_INFOS")) {
+  for (const QStringList& page : sim::ModelPages(demo.Model())) {
     for (const auto& [slot, owner, type] : {std::tuple{3, 6, 1}, std::tuple{7, 21, 2}}) {
       if (page.value(slot).toLongLong() <= 0) continue;
       const QString fault = PictureFault(page.value(owner), type, page.value(slot));

@@ -32,6 +32,10 @@ using ModelCommands = QHash<QString, ModelCommand>;
 // Every family's commands, registered once.
 const ModelCommands& AllModelCommands();
 
+// Every page the model describes, one a user: the header GET_SOCIAL_PAGE_INFOS
+// answers for it (its account's picture in column 3, the user's in 7).
+QList<QStringList> ModelPages(DemoModel& model);
+
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
 void RegisterReferenceCommands(ModelCommands& commands);

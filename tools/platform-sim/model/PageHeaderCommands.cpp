@@ -110,6 +110,16 @@ ModelAnswer PageInfos(DemoModel& model, const QStringList& s) {
 
 }  // namespace
 
+QList<QStringList> ModelPages(DemoModel& model) {
+  QList<QStringList> pages;
+  for (const ModelRow& user : model.Rows(QStringLiteral("SELECT id FROM users ORDER BY id"))) {
+    const QStringList page =
+        PageInfos(model, {QStringLiteral("0"), user.value(0).toString()}).reply;
+    if (!page.value(0).isEmpty()) pages << page;
+  }
+  return pages;
+}
+
 void RegisterPageHeaderCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("GET_SOCIAL_PAGE_INFOS"), {PageInfos, {0, 1, 3, 4}});
 }
