@@ -338,8 +338,8 @@ TEST(AppsModel, AMatchsScoresFollowItsState) {
   const struct {
     QTime at;
     QString halfTime;  // the live match's
-  } hours[] = {{QTime(0, 20), ""}, {QTime(0, 50), "1-0"}, {QTime(15, 0), "1-0"},
-               {QTime(23, 59), "1-0"}};
+  } hours[] = {
+      {QTime(0, 20), ""}, {QTime(0, 50), "1-0"}, {QTime(15, 0), "1-0"}, {QTime(23, 59), "1-0"}};
   for (const auto& hour : hours) {
     const QDateTime now(sim::SeedDay().addDays(3), hour.at);
     SCOPED_TRACE(now.toString(Qt::ISODate).toStdString());
@@ -357,7 +357,8 @@ TEST(AppsModel, AMatchsScoresFollowItsState) {
     EXPECT_EQ(matches.value(5), "Live`Scheduled`Finished`");
     EXPECT_EQ(matches.value(9), hour.halfTime + "``1-2`");  // half time
     EXPECT_EQ(matches.value(8), "``3-3`");                  // full time
-    const QStringList bets = ask("ACCOUNT_VOTE_TICKETS_DETAILS", Slots(22, {{0, "1001"}, {1, "7001"}}));
+    const QStringList bets =
+        ask("ACCOUNT_VOTE_TICKETS_DETAILS", Slots(22, {{0, "1001"}, {1, "7001"}}));
     EXPECT_EQ(bets.value(10), "Live`Scheduled`");
     EXPECT_EQ(bets.value(12), hour.halfTime + "``");
     EXPECT_EQ(bets.value(13), "``");
@@ -372,11 +373,24 @@ TEST(AppsModel, SavedScoresAreToldAsTheMatchsStateAllows) {
   for (const QDateTime& kickOff : {now.addDays(2), now.addSecs(-3 * 3600)}) {
     const QString day = PlatformDay(kickOff.date());
     const QString time = kickOff.time().toString(u"HH:mm") + u'`';
-    const QStringList saved = Slots(32, {{0, "31"},  {1, "1001"},      {2, "1"},      {4, "13`"},
-                                         {5, time},  {6, "2-2`"},      {7, "Bulls`"}, {8, day + u'`'},
-                                         {9, "4456`"}, {10, "0`"},     {11, "1-1`"},  {12, "C8`"},
-                                         {14, "0`"}, {15, "Hawks`"},   {17, "5301"},  {18, "0`"},
-                                         {19, "0`"}, {20, "31`"}});
+    const QStringList saved = Slots(32, {{0, "31"},
+                                         {1, "1001"},
+                                         {2, "1"},
+                                         {4, "13`"},
+                                         {5, time},
+                                         {6, "2-2`"},
+                                         {7, "Bulls`"},
+                                         {8, day + u'`'},
+                                         {9, "4456`"},
+                                         {10, "0`"},
+                                         {11, "1-1`"},
+                                         {12, "C8`"},
+                                         {14, "0`"},
+                                         {15, "Hawks`"},
+                                         {17, "5301"},
+                                         {18, "0`"},
+                                         {19, "0`"},
+                                         {20, "31`"}});
     ASSERT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES", saved).reply.value(0),
               "OK");
     const QStringList listed =

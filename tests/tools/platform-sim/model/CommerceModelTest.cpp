@@ -335,7 +335,8 @@ TEST(CommerceModel, ClosingThePublicationEditorKeepsOneActivityPerClose) {
 
 // Every purchase code of a buyer's Purchases with its market day, page by
 // page; `filled` sets the filters.
-QMap<QString, QString> PurchaseMarketDays(DemoPlatform& demo, const std::map<int, QString>& filled) {
+QMap<QString, QString> PurchaseMarketDays(DemoPlatform& demo,
+                                          const std::map<int, QString>& filled) {
   QMap<QString, QString> days;
   for (int page = 1;; ++page) {
     QStringList ask = Slots(15, filled);
@@ -343,7 +344,8 @@ QMap<QString, QString> PurchaseMarketDays(DemoPlatform& demo, const std::map<int
     ask[12] = QString::number(page);
     const QStringList reply = demo.Ask("ACCOUNT_PURCHASES_LIST", ask).reply;
     const QStringList codes = Cells(reply.value(13)), marketDays = Cells(reply.value(5));
-    for (qsizetype row = 0; row < codes.size(); ++row) days.insert(codes[row], marketDays.value(row));
+    for (qsizetype row = 0; row < codes.size(); ++row)
+      days.insert(codes[row], marketDays.value(row));
     if (page >= reply.value(19).toInt()) return days;
   }
 }
@@ -361,9 +363,9 @@ TEST(CommerceModel, OnlyARowBoughtForAMarketDayCarriesOne) {
     EXPECT_EQ(row.value().isEmpty(), !forAMarketDay) << qPrintable(row.key() + u' ' + row.value());
   }
   ASSERT_FALSE(bought.isEmpty());
-  ASSERT_TRUE(std::any_of(others.cbegin(), others.cend(),
-                          [](const QString& code) { return code.startsWith(u"SP-"); }))
-      << qPrintable(others.join(u','));
+  ASSERT_TRUE(std::any_of(others.cbegin(), others.cend(), [](const QString& code) {
+    return code.startsWith(u"SP-");
+  })) << qPrintable(others.join(u','));
   for (const std::map<int, QString>& filter :
        {std::map<int, QString>{{5, "1/1/2000"}, {6, "31/12/2099"}},
         std::map<int, QString>{{6, "31/12/2099"}}, std::map<int, QString>{{5, "1/1/2000"}}})

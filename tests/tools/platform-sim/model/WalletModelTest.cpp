@@ -351,9 +351,9 @@ TEST(WalletModel, RechargeCodeIsUsedOnce) {
   EXPECT_EQ(BalanceOf(demo.Ask(QStringLiteral("ACCOUNT_BALANCE"), BalanceAsk("1001")).reply, "XAF"),
             QStringLiteral("130000"));
   // Its income row names what it credited, as every other income row does.
-  const QStringList income =
-      demo.Ask(QStringLiteral("ACCOUNT_RECHARGES"), Slots(32, {{0, "1001"}, {8, "100"}, {10, "-1"}}))
-          .reply;
+  const QStringList income = demo.Ask(QStringLiteral("ACCOUNT_RECHARGES"),
+                                      Slots(32, {{0, "1001"}, {8, "100"}, {10, "-1"}}))
+                                 .reply;
   EXPECT_EQ(Cells(income.value(1)).value(0), QStringLiteral("Recharge code"));
   EXPECT_EQ(Cells(income.value(7)).value(0), QStringLiteral("Principal"));
   EXPECT_FALSE(Cells(income.value(7)).contains(QString())) << qPrintable(income.value(7));
