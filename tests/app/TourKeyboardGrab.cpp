@@ -21,10 +21,13 @@ class TGrabWatch final : public QAbstractNativeEventFilter {
         if (static_cast<const xcb_focus_out_event_t*>(message)->mode == XCB_NOTIFY_MODE_GRAB)
           grabbed = true;
         break;
-      case XCB_FOCUS_IN:
-        if (static_cast<const xcb_focus_in_event_t*>(message)->mode == XCB_NOTIFY_MODE_UNGRAB)
-          grabbed = false;
+      case XCB_FOCUS_IN: {
+        // A plain focus change (no grab) says the same as the grab's end: focus moved while a
+        // grab is on comes with the mode WhileGrabbed.
+        const auto mode = static_cast<const xcb_focus_in_event_t*>(message)->mode;
+        if (mode == XCB_NOTIFY_MODE_UNGRAB || mode == XCB_NOTIFY_MODE_NORMAL) grabbed = false;
         break;
+      }
       default:
         break;
     }
