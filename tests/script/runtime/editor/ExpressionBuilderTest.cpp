@@ -131,11 +131,11 @@ TEST_F(ExpressionBuilderTest, ACallersStylerLastsUntilTheWindowCloses) {
   EXPECT_EQ(window_->CodeMemo()->lexer(), window_->ScriptStyler());
 }
 
-// QScintilla stops a preparation of words still running by waiting half a second for its thread,
-// then kills it and aborts the program. A slow preparation (a loaded machine) is stopped so when
-// the styler is switched again or the window goes; libfaketime's own fix of monotonic waits, which
-// tests/support/at-clock turns off, ended that wait at once and made it so every time. A styler
-// with words in preparation goes once they are prepared, and the window waits for none.
+// QScintilla stops a preparation of words that still runs by waiting half a second for its thread,
+// then kills it and aborts the program. A slow preparation (a loaded machine) met that when a
+// caller switched stylers twice quickly or the window went; under libfaketime every stop did, as
+// its own fix of monotonic waits (tests/support/at-clock turns it off) ended that wait at once. A
+// styler whose words are being prepared goes once they are, and the window waits for none.
 TEST_F(ExpressionBuilderTest, AStylerSwitchedWhileItsWordsArePreparedGoesOnceTheyAre) {
   auto gate = std::make_shared<PreparationGate>();
   Make({}, [gate](TEditorStyler styler) -> std::unique_ptr<QsciLexer> {
