@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTextStream>
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "tests/app/TourGui.h"
+#include "tests/app/TourKeyboardGrab.h"
 #include "tests/app/TourRequests.h"
 #include "tests/app/TourStops.h"
 #include "tests/app/TourTable.h"
@@ -92,13 +94,26 @@ QStringList PointerTo(QPoint at) {
 }
 
 // Pressed, moved in steps, held until the window has followed (a window
-// manager takes its time to start the move), then released.
-void Drag(QPoint from, const std::function<bool()>& followed) {
+// manager takes its time to start the move), then released; false when a
+// window manager that moved it never gave the keyboard back. Its move holds
+// the keyboard until it has handled the release, which it does in its own
+// time: a key pressed before that goes to it, not to the window.
+bool Drag(QPoint from, const std::function<bool()>& followed) {
   QStringList press = PointerTo(from) + QStringList{"mousedown", "1", "sleep", "0.15"};
   for (int step = 1; step <= 4; ++step) press += PointerTo(from + kDragBy * step / 4);
   test::RunXTool(QStringLiteral("xdotool"), press);
   Poll(followed, 3s);
   test::RunXTool(QStringLiteral("xdotool"), {"mouseup", "1"});
+  return Poll([] { return !OnGui<bool>(KeyboardGrabbed).value_or(true); }, 20s);
+}
+
+// The requests in flight answered, and their answers handed to the windows:
+// requests run on the global pool and hand their outcome to the main thread,
+// which may send the next one.
+bool AwaitRequests() {
+  const auto idle = [] { return QThreadPool::globalInstance()->activeThreadCount() == 0; };
+  return Poll([&] { return idle() && OnGui<bool>([] { return true; }).value_or(false) && idle(); },
+              30s);
 }
 
 }  // namespace
@@ -269,22 +284,25 @@ void CheckEnterSends(const TTourRow& row, const QPointer<QWidget>& window, TRowR
       }).value_or(QStringLiteral("the program does not answer"));
   if (!fault.isEmpty()) return run.Mark(TCheck::Enter, false, fault);
   AwaitKeyboard(window);
+  // The window's own load, the same request at times, is no part of what the Enter sends.
+  if (!AwaitRequests()) return run.Mark(TCheck::Enter, false, "the requests in flight never ended");
   const qsizetype before = LogLines(simLog).size();
   test::RunXTool(QStringLiteral("xdotool"), {"key", "Return"});
   QStringList sent;
-  const auto read = [&] {
-    return !(sent = ActionRequests(LogLines(simLog).mid(before))).isEmpty();
+  const auto times = [&] {
+    sent = ActionRequests(LogLines(simLog).mid(before));
+    return sent.count(field.Command);
   };
-  Poll(read, 8s);
+  Poll([&] { return times() > 0; }, 8s);
   // The release has been handled before a second request is looked for;
   // one would follow within moments.
   OnGui<bool>([] { return true; });
-  const auto again = [&] { return read() && sent.count(sent.first()) > 1; };
-  Poll(again, 1500ms);
-  const bool once = !sent.isEmpty() && !again();
+  Poll([&] { return times() > 1; }, 1500ms);
+  const bool once = times() == 1;
   if (!once || run.MarkOf(TCheck::Enter) == QLatin1String("n/a"))
     run.Mark(TCheck::Enter, once,
-             "one Enter sent " + (sent.isEmpty() ? QStringLiteral("nothing") : sent.join(", ")));
+             "one Enter sent " + (sent.isEmpty() ? QStringLiteral("nothing") : sent.join(", ")) +
+                 ", not " + field.Command + " once");
 }
 
 // Each stop shows a mark with the keyboard on it, and Tab reaches each
@@ -322,7 +340,7 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
     moved = State(window);
     return arrived() || !moved.Visible;
   };
-  Drag(*shown.Background, followed);
+  bool keyboardBack = Drag(*shown.Background, followed);
   // Under load a window manager may miss the start of a move; told, then
   // tried once more as a user would.
   if (!Poll(followed, 5s)) {
@@ -330,11 +348,13 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
                  .arg(moved.Pos.x() - shown.Pos.x())
                  .arg(moved.Pos.y() - shown.Pos.y()));
     OnGui<bool>([window, pos = shown.Pos] { return window && (window->move(pos), true); });
-    Drag(*shown.Background, followed);
+    keyboardBack = Drag(*shown.Background, followed);
     Poll(followed, 10s);
   }
   if (!arrived()) OnGui<bool>([window] { return window && (window->activateWindow(), true); });
   if (!moved.Visible) return run.Mark(TCheck::Drags, false, "it closed when dragged");
+  if (!keyboardBack)
+    return run.Mark(TCheck::Drags, false, "the window manager kept the keyboard after the drag");
   run.Mark(TCheck::Drags, arrived(),
            QStringLiteral("moved by (%1, %2)")
                .arg(moved.Pos.x() - shown.Pos.x())
@@ -490,6 +510,7 @@ void Explore(const TTourRow& row, const Kept& start, const QPointer<QWidget>& ho
 }  // namespace
 
 int RunTour(const TTourOptions& options) {
+  OnGui<bool>([] { return WatchKeyboardGrabs(), true; });
   QPointer<QWidget> home;
   if (!Poll([&] { return bool(home = WindowOfKind(QStringLiteral("TZRNewHome"))); }, 120s)) {
     Out() << "the home window never showed: no sign-in\n";

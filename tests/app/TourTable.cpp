@@ -303,17 +303,17 @@ const std::map<QString, TEnterSend>& EnterSends() {
   // Forms whose Enter loads or searches: the form's named button, or the
   // search field's own Enter.
   static const std::map<QString, TEnterSend> sends = {
-      {"TAccountSearch", {"EditSearch", "ali"}},
-      {"TPurshasesList", {"EditSearch", ""}},
-      {"TAccountTransfers", {"EditSearch", ""}},
-      {"TAccountRecharges", {"EditSearch", ""}},
-      {"TAccountBillsPayments", {"EditSearch", ""}},
-      {"TProductsSales", {"EditSearch", ""}},
-      {"TZRDeliveries", {"EditSearch", ""}},
-      {"TUssdFolders", {"EditSearch", ""}},
-      {"TMarket", {"EditSearch", "Rice"}},
-      {"TMarketBasket", {"EditSearch", ""}},
-      {"TAccountUsersRelations", {"EditSearch", "an"}},
+      {"TAccountSearch", {"EditSearch", "ali", "ACCOUNT_SEARCH"}},
+      {"TPurshasesList", {"EditSearch", "", "ACCOUNT_PURCHASES_LIST"}},
+      {"TAccountTransfers", {"EditSearch", "", "ACCOUNT_TRANSFERS_LIST"}},
+      {"TAccountRecharges", {"EditSearch", "", "ACCOUNT_RECHARGES"}},
+      {"TAccountBillsPayments", {"EditSearch", "", "ACCOUNT_BILLS_PAYMENTS_LIST"}},
+      {"TProductsSales", {"EditSearch", "", "ACCOUNT_SALES_LIST"}},
+      {"TZRDeliveries", {"EditSearch", "", "ACCOUNT_SALES_LIST"}},
+      {"TUssdFolders", {"EditSearch", "", "ACCOUNT_ACCESS_POINTS_FOLDERS_LIST"}},
+      {"TMarket", {"EditSearch", "Rice", "ZR_MARKET_PRODUCTS"}},
+      {"TMarketBasket", {"EditSearch", "", "ACCOUNT_PURCHASES_PENDING_LIST"}},
+      {"TAccountUsersRelations", {"EditSearch", "an", "ZR_USERS_SUGGESTIONS_FINAL"}},
   };
   return sends;
 }

@@ -58,13 +58,15 @@ const std::vector<TTourRow>& TourRows();
 // empty for a form with none. Kinds not listed are not checked.
 const std::map<QString, QString>& EnterButtons();
 
-// The field one Enter is pressed in to count the requests it sends, and the
-// text typed into it first (a search sends nothing for an empty one). The
-// request the Enter sends goes once; what its answer sets off (a row's
-// counters) may repeat.
+// The field one Enter is pressed in to count the requests it sends, the
+// text typed into it first (a search sends nothing for an empty one) and the
+// command of the request the Enter sends. That request goes once; what its
+// answer sets off (a row's counters) may repeat, and the other windows' own
+// loads and timers (the social page's ads) go on meanwhile.
 struct TEnterSend {
   QString Field;
   QString Text;
+  QString Command;
 };
 const std::map<QString, TEnterSend>& EnterSends();
 

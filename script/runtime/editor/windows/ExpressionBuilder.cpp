@@ -1,7 +1,6 @@
 // The script editor window: layout, caller contract, editing buttons, variable lists and test run.
 #include "script/runtime/editor/windows/ExpressionBuilder.h"
 
-#include <Qsci/qsciapis.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QHeaderView>
@@ -12,6 +11,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolBox>
+#include <utility>
 
 #include "core/windows/DialogChrome.h"
 #include "core/windows/ScrollingBody.h"
@@ -23,6 +23,7 @@
 #include "script/runtime/editor/windows/MonitorViews.h"
 #include "script/runtime/editor/windows/ResultPagesView.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
+#include "script/runtime/editor/windows/StylerWords.h"
 #include "ui_ExpressionBuilder.h"
 
 namespace zr::runtime::editor {
@@ -62,20 +63,12 @@ TIExpressionBuilder::TIExpressionBuilder(TExpressionBuilderDeps deps, QWidget* p
   if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
 }
 
-namespace {
-
-// The word lists' preparation thread calls back into its styler: it must end before the styler's
-// destruction starts, or it reads a half-destroyed object.
-void StopPreparation(QsciLexer* lexer) {
-  if (auto* apis = lexer ? qobject_cast<QsciAPIs*>(lexer->apis()) : nullptr)
-    apis->cancelPreparation();
-}
-
-}  // namespace
-
 TIExpressionBuilder::~TIExpressionBuilder() {
-  StopPreparation(stockLexer_.get());
-  StopPreparation(lexer_);
+  // The stylers' words may still be prepared: each goes when its preparation ends.
+  ui_->MemoExpression->setLexer(nullptr);
+  ReleaseStyler(std::move(stockLexer_));
+  lexer_->setParent(nullptr);
+  ReleaseStyler(std::unique_ptr<QsciLexer>(lexer_));
 }
 
 QsciScintilla* TIExpressionBuilder::CodeMemo() const {
@@ -88,7 +81,7 @@ void TIExpressionBuilder::SetUpMemo() {
   lexer_->SetKeywords(TScriptLexer::Variable, VariableNames());
   lexer_->SetKeywords(TScriptLexer::Builtin, catalogue_.names);
   lexer_->SetKeywords(TScriptLexer::JavaScript, catalogue_.jsNames);
-  new QsciAPIs(lexer_);
+  new TStylerWords(lexer_);
   memo->setLexer(lexer_);
   memo->setUtf8(true);
   ShowLineNumbers(*memo, kWidestLineNumber);
@@ -193,17 +186,13 @@ QString TIExpressionBuilder::ScriptText() const {
 
 void TIExpressionBuilder::SetStyler(TEditorStyler styler) {
   // The memo leaves the old styler before it goes.
-  std::unique_ptr<QsciLexer> next = MakeStockStyler(styler);
+  std::unique_ptr<QsciLexer> next = deps_.makeStyler(styler);
   QsciLexer* shown = next ? next.get() : lexer_;
   ui_->MemoExpression->setLexer(styler == TEditorStyler::Basic ? nullptr : shown);
   ShowLineNumbers(*ui_->MemoExpression, kWidestLineNumber);
-  StopPreparation(stockLexer_.get());
-  stockLexer_ = std::move(next);
-  if (styler == TEditorStyler::JavaScript && stockLexer_) {
-    auto* apis = new QsciAPIs(stockLexer_.get());
-    for (const QString& name : catalogue_.jsNames) apis->add(name);
-    apis->prepare();
-  }
+  ReleaseStyler(std::exchange(stockLexer_, std::move(next)));
+  if (styler == TEditorStyler::JavaScript && stockLexer_)
+    (new TStylerWords(stockLexer_.get()))->Prepare(catalogue_.jsNames);
 }
 
 void TIExpressionBuilder::SetHeader(const QString& text) {
@@ -227,8 +216,7 @@ void TIExpressionBuilder::showEvent(QShowEvent* event) {
 void TIExpressionBuilder::done(int result) {
   ui_->MemoExpression->setLexer(lexer_);
   ShowLineNumbers(*ui_->MemoExpression, kWidestLineNumber);
-  StopPreparation(stockLexer_.get());
-  stockLexer_.reset();
+  ReleaseStyler(std::move(stockLexer_));
   QDialog::done(result);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "script/runtime/editor/ScriptEditor.h"
 #include "script/runtime/editor/SnippetRefresh.h"
 #include "script/runtime/editor/TestRun.h"
+#include "script/runtime/editor/windows/EditorStylers.h"
 
 class QListWidget;
 class QsciLexer;
@@ -38,6 +40,8 @@ struct TExpressionBuilderDeps {
   SnippetFetch fetchSnippets;  // null: no refresh from the platform
   QString catalogueFolder;
   TTestRunIdentity identity;
+  // The stock styler of a caller's choice.
+  std::function<std::unique_ptr<QsciLexer>(TEditorStyler)> makeStyler = MakeStockStyler;
 };
 
 class TIExpressionBuilder final : public QDialog, public IScriptEditor {

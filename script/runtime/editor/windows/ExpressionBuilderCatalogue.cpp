@@ -1,10 +1,10 @@
 // The editor's catalogue panes, search, insertion, completion and snippet panels.
-#include <Qsci/qsciapis.h>
 #include <Qsci/qsciscintilla.h>
 
 #include "script/runtime/editor/windows/ExpressionBuilder.h"
 #include "script/runtime/editor/windows/LineNumbers.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
+#include "script/runtime/editor/windows/StylerWords.h"
 #include "ui_ExpressionBuilder.h"
 
 namespace zr::runtime::editor {
@@ -115,11 +115,8 @@ void TIExpressionBuilder::InsertSelectedPublished() {
 
 void TIExpressionBuilder::RefreshCompletion() {
   if (ui_->MemoExpression->lexer() != lexer_) return;
-  auto* apis = qobject_cast<QsciAPIs*>(lexer_->apis());
-  if (!apis) return;
-  apis->clear();
-  for (const QString& name : catalogue_.CompletionNames()) apis->add(name);
-  apis->prepare();
+  if (auto* words = qobject_cast<TStylerWords*>(lexer_->apis()))
+    words->Prepare(catalogue_.CompletionNames());
 }
 
 void TIExpressionBuilder::ShowPublishedList() {

@@ -1,22 +1,27 @@
 // The editor window: caller contract, catalogue panes, snippet panels and the test run's pages.
+#include <Qsci/qscilexerjavascript.h>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAtomicInt>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolBox>
 
 #include "core/windows/WindowFit.h"
+#include "script/runtime/editor/windows/EditorStylers.h"
 #include "script/runtime/editor/windows/ExpressionBuilder.h"
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/editor/windows/FindReplaceDialog.h"
@@ -52,14 +57,44 @@ class ScriptedRunner final : public IEditorRunner {
   interp::TTerminalUserSession lastSession;
 };
 
+// Holds every preparation of a styler's words until the test opens it.
+struct PreparationGate {
+  QSemaphore open;
+  QAtomicInt held = 0;   // preparations that reached the gate
+  QAtomicInt alive = 0;  // stylers not deleted
+};
+
+// The JavaScript styler, whose words' preparation waits at the gate: QScintilla's worker thread
+// asks its styler for the word separators before it reads a word.
+class HeldJavaScriptStyler final : public QsciLexerJavaScript {
+ public:
+  explicit HeldJavaScriptStyler(std::shared_ptr<PreparationGate> gate) : gate_(std::move(gate)) {
+    gate_->alive.ref();
+  }
+  ~HeldJavaScriptStyler() override { gate_->alive.deref(); }
+  QStringList autoCompletionWordSeparators() const override {
+    if (QThread::currentThread() != qApp->thread()) {
+      gate_->held.ref();
+      gate_->open.acquire();
+      gate_->open.release();
+    }
+    return QsciLexerJavaScript::autoCompletionWordSeparators();
+  }
+
+ private:
+  std::shared_ptr<PreparationGate> gate_;
+};
+
 class ExpressionBuilderTest : public ::testing::Test {
  protected:
-  void Make(SnippetFetch fetch = {}) {
+  void Make(SnippetFetch fetch = {},
+            std::function<std::unique_ptr<QsciLexer>(TEditorStyler)> makeStyler = MakeStockStyler) {
     auto runner = std::make_unique<ScriptedRunner>();
     runner_ = runner.get();
     TExpressionBuilderDeps deps;
     deps.runner = std::move(runner);
     deps.fetchSnippets = std::move(fetch);
+    deps.makeStyler = std::move(makeStyler);
     deps.catalogueFolder = dir_.path();
     window_ = std::make_unique<TIExpressionBuilder>(std::move(deps));
     runner_->window = window_.get();
@@ -94,6 +129,29 @@ TEST_F(ExpressionBuilderTest, ACallersStylerLastsUntilTheWindowCloses) {
   EXPECT_NE(window_->CodeMemo()->lexer(), window_->ScriptStyler());
   ShowAnd([this] { Button("BClose")->click(); });
   EXPECT_EQ(window_->CodeMemo()->lexer(), window_->ScriptStyler());
+}
+
+// QScintilla stops a preparation of words that still runs by waiting half a second for its thread,
+// then kills it and aborts the program. A slow preparation (a loaded machine) met that when a
+// caller switched stylers twice quickly or the window went; under libfaketime every stop did, as
+// its own fix of monotonic waits (tests/support/at-clock turns it off) ended that wait at once. A
+// styler whose words are being prepared goes once they are, and the window waits for none.
+TEST_F(ExpressionBuilderTest, AStylerSwitchedWhileItsWordsArePreparedGoesOnceTheyAre) {
+  auto gate = std::make_shared<PreparationGate>();
+  Make({}, [gate](TEditorStyler styler) -> std::unique_ptr<QsciLexer> {
+    if (styler == TEditorStyler::JavaScript) return std::make_unique<HeldJavaScriptStyler>(gate);
+    return MakeStockStyler(styler);
+  });
+  window_->SetStyler(TEditorStyler::JavaScript);
+  ASSERT_TRUE(test::WaitUntil([&] { return gate->held.loadAcquire() == 1; }));
+  window_->SetStyler(TEditorStyler::JavaScript);
+  window_->SetStyler(TEditorStyler::Sql);
+  EXPECT_FALSE(ShowAnd([this] { Button("BClose")->click(); }));
+  window_->SetStyler(TEditorStyler::JavaScript);
+  window_.reset();
+  EXPECT_EQ(gate->alive.loadAcquire(), 3) << "a styler went while its words were prepared";
+  gate->open.release();
+  EXPECT_TRUE(test::WaitUntil([&] { return gate->alive.loadAcquire() == 0; }));
 }
 
 // The program's font is sized in pixels; the line numbers still get a
