@@ -168,8 +168,8 @@ INSERT INTO comments (id, target_kind, target, user, account, text, sponsoring, 
   (51, 'picture', 9522, 2101, 1101, 'Lovely harvest', NULL, '2026-12-15 09:00:00');
 INSERT INTO fans (target_kind, target, user, account, at) VALUES
   ('picture', 9521, 2102, 1102, '2026-12-15 09:10:00');
-INSERT INTO shares (target_kind, target, user, account, at) VALUES
-  ('picture', 9521, 2103, 1103, '2026-12-15 09:20:00');
+INSERT INTO activities (id, account, user, verb, target_account, shared_kind, shared, at) VALUES
+  (8401, 1103, 2103, 'shared', 1103, 'picture', 9521, '2026-12-15 09:20:00');
 
 -- Comments; replies are comments on a comment. In every thread ids rise
 -- with the times, as the client places comments by id. Comment 34 (Kofi's)
@@ -306,23 +306,23 @@ INSERT INTO fans (target_kind, target, user, account, at) VALUES
   ('comment', 34, 2101, 1101, '2026-12-15 10:03:00'),
   ('comment', 32, 6006, 5005, '2026-12-15 10:00:00');
 
--- Shares of pictures and posts.
-INSERT INTO shares (target_kind, target, user, account, at) VALUES
-  ('picture', 8601, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 7001, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 7001, 2102, 1102, '2026-12-15 10:01:00'),
-  ('activity', 7001, 2103, 1103, '2026-12-15 10:02:00'),
-  ('activity', 8001, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8004, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8007, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8007, 2102, 1102, '2026-12-15 10:01:00'),
-  ('activity', 8010, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8010, 2102, 1102, '2026-12-15 10:01:00'),
-  ('activity', 8010, 2103, 1103, '2026-12-15 10:02:00'),
-  ('activity', 8010, 2101, 1101, '2026-12-15 10:03:00'),
-  ('activity', 8012, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8013, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8013, 2102, 1102, '2026-12-15 10:01:00');
+-- Shares of pictures and posts: each a feed item of its sharer's page.
+INSERT INTO activities (id, account, user, verb, target_account, shared_kind, shared, at) VALUES
+  (8402, 5005, 6006, 'shared', 5005, 'picture', 8601, '2026-12-15 10:00:00'),
+  (8403, 5005, 6006, 'shared', 5005, 'activity', 7001, '2026-12-15 10:00:00'),
+  (8404, 5005, 6006, 'shared', 5005, 'activity', 8001, '2026-12-15 10:00:00'),
+  (8405, 5005, 6006, 'shared', 5005, 'activity', 8004, '2026-12-15 10:00:00'),
+  (8406, 5005, 6006, 'shared', 5005, 'activity', 8007, '2026-12-15 10:00:00'),
+  (8407, 5005, 6006, 'shared', 5005, 'activity', 8010, '2026-12-15 10:00:00'),
+  (8408, 5005, 6006, 'shared', 5005, 'activity', 8012, '2026-12-15 10:00:00'),
+  (8409, 5005, 6006, 'shared', 5005, 'activity', 8013, '2026-12-15 10:00:00'),
+  (8410, 1102, 2102, 'shared', 1102, 'activity', 7001, '2026-12-15 10:01:00'),
+  (8411, 1102, 2102, 'shared', 1102, 'activity', 8007, '2026-12-15 10:01:00'),
+  (8412, 1102, 2102, 'shared', 1102, 'activity', 8010, '2026-12-15 10:01:00'),
+  (8413, 1102, 2102, 'shared', 1102, 'activity', 8013, '2026-12-15 10:01:00'),
+  (8414, 1103, 2103, 'shared', 1103, 'activity', 7001, '2026-12-15 10:02:00'),
+  (8415, 1103, 2103, 'shared', 1103, 'activity', 8010, '2026-12-15 10:02:00'),
+  (8416, 1101, 2101, 'shared', 1101, 'activity', 8010, '2026-12-15 10:03:00');
 
 -- Sponsorings, each with its one time; words given with a new one are a
 -- comment whose time is the sponsoring's.
