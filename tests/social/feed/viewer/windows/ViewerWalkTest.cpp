@@ -137,6 +137,22 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
     return block && block->Shown() && !block->Layer()->isHidden() ? block : nullptr;
   }
 
+  // The own page's photo "Shop front" opened in the viewer: its social block
+  // once shown, none when it does not come.
+  static TDataRepeaterSocialActitity* OpenShopFront() {
+    page::TViewerOpening photo;
+    photo.ItemID = photo.ItemAccountID = 1001;
+    photo.ItemPubID = photo.AlbumID = 71;
+    photo.ImageID = 9101;
+    photo.ItemType = 1;
+    TZRComments& viewer = PublicationViewerWindow();
+    const page::IActivityBlock* earlier = viewer.SocialBlock();
+    page::PageNeighbours().Viewer->CommentZRProduct(photo);
+    TDataRepeaterSocialActitity* block = nullptr;
+    WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; });
+    return block;
+  }
+
   static void SearchOil(market::TMarket& market) {
     market.show();
     market.Form().EditSearch->setText("oil");
@@ -235,16 +251,9 @@ TEST_F(ViewerWalkTest, TheCommentBoxStaysInViewAsCommentsAreAdded) {
   // The page as it stands on a 1280 x 800 screen: the side column has room
   // for the block and little more.
   OpenOwnPage().resize(1280, 800 - 42);
-  page::TViewerOpening photo;
-  photo.ItemID = photo.ItemAccountID = 1001;
-  photo.ItemPubID = photo.AlbumID = 71;
-  photo.ImageID = 9101;
-  photo.ItemType = 1;
   TZRComments& viewer = PublicationViewerWindow();
-  const page::IActivityBlock* earlier = viewer.SocialBlock();
-  page::PageNeighbours().Viewer->CommentZRProduct(photo);
-  TDataRepeaterSocialActitity* block = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; }));
+  TDataRepeaterSocialActitity* block = OpenShopFront();
+  ASSERT_NE(block, nullptr);
   QPlainTextEdit* editor = block->Controls().EditSocialComment;
   QWidget* column = viewer.Form().ScrollBoxDetail->viewport();
   const auto inView = [&] {
@@ -470,23 +479,15 @@ void ShareWithWords(const QString& words, bool& answered) {
 TEST_F(ViewerWalkTest, APhotoSharedFromTheViewerHeadsTheOwnFeed) {
   const auto feed = UseFeed();
   page::TAccountSocialForm& socialPage = OpenOwnPage();
-  page::TViewerOpening photo;
-  photo.ItemID = photo.ItemAccountID = 1001;
-  photo.ItemPubID = photo.AlbumID = 71;
-  photo.ImageID = 9101;
-  photo.ItemType = 1;
-  TZRComments& viewer = PublicationViewerWindow();
-  const page::IActivityBlock* earlier = viewer.SocialBlock();
-  page::PageNeighbours().Viewer->CommentZRProduct(photo);
-  TDataRepeaterSocialActitity* block = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; }));
+  TDataRepeaterSocialActitity* block = OpenShopFront();
+  ASSERT_NE(block, nullptr);
   ASSERT_TRUE(WaitFor([&] { return block->Controls().TextShare->isVisible(); }));
   bool answered = false;
   QTimer::singleShot(0, [&answered] { ShareWithWords("Come and see", answered); });
   QTest::mouseClick(block->Controls().TextShare, Qt::LeftButton);
   ASSERT_TRUE(answered);
   ASSERT_EQ(RequestsOf("DO_SOCIAL_SHARE_ITEM").size(), 1u);
-  viewer.BCloseClick();
+  PublicationViewerWindow().BCloseClick();
 
   socialPage.ActionLoadActivitiesList();
   TDataRepeaterSocialActitity* top = nullptr;
