@@ -204,8 +204,8 @@ TEST_F(DemoModelAnswersTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext)
   EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, "8013"}})), 2),
             postID);
   EXPECT_EQ(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, postID}})).value(0), "0");
-  // Someone else's feed does not get it.
-  EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "5005"}, {3, "0"}})), 2), "8013");
+  // Someone else's feed does not get it: Awa's newest is still her share of her tea link.
+  EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "5005"}, {3, "0"}})), 2), "8409");
 }
 
 // Every change is followed by the lists that show it, and again after a Reload

@@ -24,7 +24,7 @@ namespace page = social::page;
 
 // The demo account's first post, and its comment whose replies the shot opens.
 constexpr qint64 kDemoPost = 7001;
-constexpr qint64 kDemoComment = 6001;
+constexpr qint64 kDemoComment = 31;
 
 bool FeedFilled(page::TAccountSocialForm& w) {
   const auto& items = w.Session().DataRepeaterActivities;

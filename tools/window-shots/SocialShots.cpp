@@ -341,7 +341,7 @@ class TCommentThreadShot final : public QWidget {
 
  private:
   social::page::TScopedPageNeighbours neighbours_{social::page::PageNeighbourStandIns()};
-  static constexpr qint64 kDemoComment = 6001;
+  static constexpr qint64 kDemoComment = 31;
   std::unique_ptr<social::feed::TDataRepeaterSocialActitity> item_;
   bool pressed_ = false;
   bool opened_ = false;

@@ -139,14 +139,14 @@ TEST_F(DemoSocialSession, CountersFollowCommentsRepliesFansAndShares) {
   EXPECT_EQ(Counters("8013").value(2), "5");
 
   Comment("7001", "Nice!");
-  Comment("6001", "Thanks", "6001");
+  Comment("31", "Thanks", "31");
   demo.Ask("JOIN_FANS", SlotsWith(22, {{0, "7001"}, {2, "2001"}, {16, "1"}}));
   demo.Ask("DO_SOCIAL_SHARE_ITEM",
            SlotsWith(12, {{0, "7001"}, {4, "2"}, {7, "1001"}, {8, "2001"}}));
 
   EXPECT_EQ(Counters("7001").mid(0, 6), (QStringList{"13", "1", "7", "1", "4", "1"}));
   EXPECT_EQ(Counters("8013").value(2), "5");
-  EXPECT_EQ(Counters("7001", "6001").value(2), "13");
+  EXPECT_EQ(Counters("7001", "31").value(2), "13");
   demo.Ask("JOIN_FANS", SlotsWith(22, {{0, "7001"}, {2, "2001"}, {16, "1"}}));
   EXPECT_EQ(Counters("7001").mid(0, 2), (QStringList{"12", "0"}));
 }

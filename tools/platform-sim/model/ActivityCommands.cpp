@@ -19,30 +19,34 @@ constexpr int kFeedColumns = 59;  // reply slots 2 to 60
 
 // What the row names as its object, after the verb, for the rows whose text
 // the client shows alone (a relation made, a page subscribed to or whose
-// photo changed); the other rows have the client add the right-hand name.
+// photo changed); the other rows, shares among them, have the client add the
+// right-hand name.
 const char* const kItemText =
-    "CASE WHEN t.type = 4 AND t.sub_type = 1 THEN t.verb || ' ' || COALESCE(iu.name, '') "
+    "CASE WHEN t.shared = 1 THEN t.verb "
+    "WHEN t.type = 4 AND t.sub_type = 1 THEN t.verb || ' ' || COALESCE(iu.name, '') "
     "WHEN (t.type = 4 AND t.sub_type = 2) OR t.type = 5 THEN t.verb || ' ' || COALESCE(ia.name, "
     "'') "
     "ELSE t.verb END";
 
-// The row of each activity, columns 2 to 60. The viewer (v) is the signed-in
-// account: whether it follows the page and belongs to the group are its own.
+// The row of each activity, columns 2 to 60, read from the feed's items (a
+// share shows the item it shares, with the sharer's words as its third
+// text). The viewer (v) is the signed-in account: whether it follows the
+// page and belongs to the group are its own.
 const QString kFeedRow =
     QStringLiteral("SELECT t.id, t.account, t.user, ") + QLatin1String(kItemText) +
     QStringLiteral(
-        ", t.type, t.target_account, "
+        ", t.type, t.item_account, "
         "CASE WHEN t.pictures = '' THEN 0 ELSE length(t.pictures) - "
         "length(replace(t.pictures, ',', '')) + 1 END, "
         "t.album, t.item_user, t.text, t.pictures, t.at, '', "
-        "CASE WHEN t.product > 0 THEN t.product ELSE '' END, t.users, t.id, 0, "
-        "t.user, COALESCE(u.picture, 0), COALESCE(a.picture, 0), '', "
+        "CASE WHEN t.product > 0 THEN t.product ELSE '' END, t.users, t.reference, t.shared, "
+        "t.user, COALESCE(u.picture, 0), COALESCE(a.picture, 0), t.said, "
         "t.product, t.publication, COALESCE(u.name, a.name, ''), "
         "t.item_user, COALESCE(iu.picture, 0), COALESCE(iua.picture, 0), "
         "COALESCE(iu.name, ''), "
-        "CASE WHEN t.target_account = v.account OR EXISTS (SELECT 1 FROM "
+        "CASE WHEN t.item_account = v.account OR EXISTS (SELECT 1 FROM "
         "subscriptions s JOIN users su ON su.id = s.user WHERE su.account = "
-        "v.account AND s.account = t.target_account) THEN 1 ELSE 0 END, "
+        "v.account AND s.account = t.item_account) THEN 1 ELSE 0 END, "
         "t.sub_type, t.grp, COALESCE(g.name, ''), 0, 0, 0, '', 0, 0, "
         "t.visibility, COALESCE(u.gender, 1), COALESCE(iu.gender, 1), "
         "CASE WHEN EXISTS (SELECT 1 FROM memberships m JOIN users mu ON mu.id = "
@@ -58,12 +62,12 @@ const QString kFeedRow =
         "pi.product = t.product), p.price) ELSE '' END, "
         "COALESCE(p.currency, ''), CAST(t.media AS INTEGER), 0, 0, 0, 1, '', '', "
         "'' "
-        "FROM activities t JOIN v "
+        "FROM feed_items t JOIN v "
         "LEFT JOIN users u ON u.id = t.user "
         "LEFT JOIN accounts a ON a.id = t.account "
         "LEFT JOIN users iu ON iu.id = t.item_user "
         "LEFT JOIN accounts iua ON iua.id = iu.account "
-        "LEFT JOIN accounts ia ON ia.id = t.target_account "
+        "LEFT JOIN accounts ia ON ia.id = t.item_account "
         "LEFT JOIN social_groups g ON g.id = t.grp "
         "LEFT JOIN products p ON p.id = t.product ");
 
@@ -92,7 +96,7 @@ ModelAnswer ActivitiesList(DemoModel& model, const QStringList& s) {
     values << page;
   } else {
     // A page's feed: what it did and what others did about it.
-    where << QStringLiteral("t.grp = 0 AND (t.account = ? OR t.target_account = ?)");
+    where << QStringLiteral("t.grp = 0 AND (t.account = ? OR t.page = ?)");
     values << page << page;
   }
   const bool newer = activity == 0 && !s.value(5).trimmed().isEmpty();
@@ -166,13 +170,13 @@ ModelAnswer ShareTexts(DemoModel& model, const QStringList& s) {
   }
   const ModelRow row =
       model
-          .Rows(QStringLiteral("SELECT COALESCE(a.name, ''), t.text, ") + QLatin1String(kItemText) +
-                    QStringLiteral(
-                        ", t.type, t.sub_type, COALESCE(iu.name, '') FROM activities t "
-                        "LEFT JOIN accounts a ON a.id = t.account "
-                        "LEFT JOIN users iu ON iu.id = t.item_user "
-                        "LEFT JOIN accounts ia ON ia.id = t.target_account WHERE t.id = ?"),
-                {IdOf(s.value(0))})
+          .Rows(
+              QStringLiteral("SELECT COALESCE(a.name, ''), t.text, ") + QLatin1String(kItemText) +
+                  QStringLiteral(", t.type, t.sub_type, COALESCE(iu.name, '') FROM feed_items t "
+                                 "LEFT JOIN accounts a ON a.id = t.account "
+                                 "LEFT JOIN users iu ON iu.id = t.item_user "
+                                 "LEFT JOIN accounts ia ON ia.id = t.item_account WHERE t.id = ?"),
+              {IdOf(s.value(0))})
           .value(0);
   if (row.isEmpty()) return {{QString(), QString()}, keys};
   const QString name = row.value(0).toString();

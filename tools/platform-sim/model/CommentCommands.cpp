@@ -329,18 +329,36 @@ ModelAnswer JoinFans(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK")}, keys};
 }
 
+// What a share of `t` shares: a share's own item, so that sharing a share
+// names what was first shared.
+FeedTarget SharedItemOf(DemoModel& model, const FeedTarget& t) {
+  if (t.kind != u"activity") return t;
+  const ModelRow shared =
+      model
+          .Rows(QStringLiteral("SELECT shared_kind, shared FROM activities WHERE id = ? AND "
+                               "shared_kind <> ''"),
+                {t.id})
+          .value(0);
+  if (shared.isEmpty()) return t;
+  return {shared.value(0).toString(), shared.value(1).toLongLong()};
+}
+
 // Request: 0 the item, 2 the picture, 3 the kind, 4 "1" a photo, 6 the
-// words, 7 the sharer's account, 8 the sharer.
+// words, 7 the sharer's account, 8 the sharer. The share is a feed item of
+// the sharer's page, as a post is.
 ModelAnswer FeedShare(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 2, 3, 4, 6, 7, 8};
-  const FeedTarget t = s.value(4) == u"1"
-                           ? FeedTarget{QStringLiteral("picture"), s.value(2).toLongLong()}
-                           : FeedTarget{QStringLiteral("activity"), s.value(0).toLongLong()};
-  if (!FeedItemAccount(model, t).isValid()) return {{QStringLiteral("NO")}, keys};
-  model.Exec(QStringLiteral("INSERT INTO shares (target_kind, target, user, account, text, at) "
-                            "VALUES (?, ?, ?, ?, ?, ?)"),
-             {t.kind, t.id, s.value(8).toLongLong(), s.value(7).toLongLong(),
-              StoredText(s.value(6)), FeedNowText(model)});
+  const FeedTarget asked = s.value(4) == u"1"
+                               ? FeedTarget{QStringLiteral("picture"), s.value(2).toLongLong()}
+                               : FeedTarget{QStringLiteral("activity"), s.value(0).toLongLong()};
+  if (!FeedItemAccount(model, asked).isValid()) return {{QStringLiteral("NO")}, keys};
+  const qint64 account = s.value(7).toLongLong(), user = s.value(8).toLongLong();
+  if (!AccountExists(model, account) || !UserExists(model, user))
+    return {{QStringLiteral("NO")}, keys};
+  const FeedTarget t = SharedItemOf(model, asked);
+  model.Exec(QStringLiteral("INSERT INTO activities (account, user, verb, target_account, text, "
+                            "shared_kind, shared, at) VALUES (?, ?, 'shared', ?, ?, ?, ?, ?)"),
+             {account, user, account, StoredText(s.value(6)), t.kind, t.id, FeedNowText(model)});
   return {{QStringLiteral("OK")}, keys};
 }
 

@@ -137,16 +137,25 @@ QStringList KeepPictures(DemoModel& model, const PhotoSave& save) {
   return ids;
 }
 
+// The user a feed item of the save is about, whose picture it shows: the
+// user a user's picture shows, else the page's own user.
+qint64 ItemUserOf(DemoModel& model, const PhotoSave& save) {
+  if (save.type == 2) return save.item;
+  return model.Value(QStringLiteral("SELECT MIN(id) FROM users WHERE account = ?"), {save.account})
+      .toLongLong();
+}
+
 qint64 AddActivity(DemoModel& model, const PhotoSave& save, const QString& verb, int type,
                    qint64 target, const QString& pictures) {
   const bool suggested = save.suggestion > 0;
   model.Exec(
       QStringLiteral("INSERT INTO activities (account, user, verb, type, target_account, "
-                     "text, pictures, album, grp, visibility, item_user, at) VALUES "
-                     "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     "text, pictures, album, grp, visibility, item_user, product, at) VALUES "
+                     "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
       {suggested ? save.sessionAccount : save.account, suggested ? save.sessionUser : save.user,
        verb, type, target, save.text, pictures, save.album.isValid() ? save.album.toLongLong() : 0,
-       save.group, save.visibility, save.type == 2 ? save.item : 0, social::Stamp(model)});
+       save.group, save.visibility, ItemUserOf(model, save),
+       suggested && save.type == 3 ? save.item : 0, social::Stamp(model)});
   return model.LastId();
 }
 

@@ -95,8 +95,10 @@ TEST_F(ComposerEngineTest, TheFeedShowsTheLinkActivitysCardAndThePicturesStrip) 
   EXPECT_EQ(strip->Panels.size(), 2u);
   EXPECT_TRUE(strip->HorzScrollBox()->isVisibleTo(Items()[2]->Layer()));
 
-  OpenPage(5005);  // Awa's link to the tea gardens is her newest
-  ASSERT_TRUE(WaitFor([&] { return AllFilled(5) && Items()[0]->Record.NEng == 8013; }));
+  // Awa's newest is her share of her link to the tea gardens: it shows the link's card.
+  OpenPage(5005);
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5) && Items()[0]->Record.NEng == 8409; }));
+  EXPECT_EQ(Items()[0]->Record.ReferenceID, 8013);
   auto* card = dynamic_cast<TDataRepeaterUrlPublish*>(Items()[0]->DataRepeaterUrlPublish.get());
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->ItemWebLink, "https://tea.example.com/kribi");

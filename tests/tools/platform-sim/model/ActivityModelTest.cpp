@@ -1,5 +1,7 @@
 // The activity feed over the demo model: pages, groups, one activity alone,
 // news, posts written and the texts a share shows.
+#include <map>
+
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 
 namespace zr::test::model::activities {
@@ -149,6 +151,81 @@ TEST(ActivityModel, APostIsReadBackInItsFeeds) {
          Slots({{0, "1001"}, {3, "0"}, {6, "0"}, {8, "81"}, {9, "1001"}}, 15), 11,
          "^Rice at 18000`"}}},
   });
+}
+
+QStringList Share(const QString& activity, const QString& words) {
+  return Slots({{0, activity}, {3, "4"}, {4, "2"}, {6, words}, {7, "1101"}, {8, "2101"}}, 12);
+}
+QStringList SharePhoto(const QString& picture, const QString& words) {
+  return Slots({{0, "1001"},
+                {1, "71"},
+                {2, picture},
+                {3, "1"},
+                {4, "1"},
+                {6, words},
+                {7, "1101"},
+                {8, "2101"}},
+               12);
+}
+// A share's own slots, the rest being those of the item it shows.
+const QList<int> kSharersSlots{2,  3,  4,  5,  13, 16, 17, 18, 19, 20,
+                               21, 22, 25, 32, 33, 40, 41, 43, 44, 45};
+// Counters of an activity or a picture as their feed items ask them: slot 4 their shares.
+QStringList Counters(const QString& activity) {
+  return Slots({{0, activity}, {1, "-1"}, {2, "2001"}, {4, activity}, {5, "4"}, {13, "0"}}, 18);
+}
+QStringList PhotoCounters(const QString& picture) {
+  return Slots({{0, "1001"}, {1, picture}, {2, "2001"}, {5, "1"}, {13, "0"}}, 18);
+}
+
+// A share is the first item of the sharer's feed: the sharer's words beside
+// the item it shares, shown as that item is shown alone (a post, photos, a
+// publication; a share shares what it shares), referring to that item, whose
+// share counter counts it. A photo shared is shown as its own: its page, its
+// caption, the page's user.
+TEST(ActivityModel, AShareIsReadBackFromTheSharersFeed) {
+  const struct {
+    const char* what;
+    QStringList slotList;
+    QString shown;  // the activity whose item it shows; none for a photo
+    std::map<int, QString> slotValues;
+    QStringList counters;
+  } cases[] = {
+      {"a post", Share("7001", "Worth a visit"), "7001", {}, Counters("7001")},
+      {"photos added", Share("8010", ""), "8010", {}, Counters("8010")},
+      {"a publication", Share("8012", "Good oil"), "8012", {}, Counters("8012")},
+      {"a share", Share("8403", "Again"), "7001", {}, Counters("7001")},
+      {"a photo",
+       SharePhoto("9101", "Our stall"),
+       {},
+       {{6, "1"}, {7, "1001"}, {8, "1"}, {9, "71"}, {10, "2001"}, {11, "Shop front"}, {12, "9101"}},
+       PhotoCounters("9101")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoPlatform demo;
+    const int sharesBefore =
+        demo.Ask("GET_PROD_SOCIAL_QUICK_INFOS", c.counters).reply.value(4).toInt();
+    ASSERT_EQ(demo.Ask("DO_SOCIAL_SHARE_ITEM", c.slotList).reply, QStringList{"OK"});
+    const QStringList row = RowOf(demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST", Page("1101")).reply, 0);
+    const QString id = row.value(2 - 2);
+    EXPECT_EQ(id, QString::number(demo.Model().LastId()));
+    EXPECT_EQ(row.value(3 - 2), "1101");
+    EXPECT_EQ(row.value(4 - 2), "2101");
+    EXPECT_EQ(row.value(18 - 2), "1");
+    EXPECT_EQ(row.value(22 - 2), c.slotList.value(6));
+    EXPECT_EQ(row.value(25 - 2), "Ama Owusu");
+    for (const auto& [slot, value] : c.slotValues) EXPECT_EQ(row.value(slot - 2), value) << slot;
+    EXPECT_EQ(demo.Ask("GET_PROD_SOCIAL_QUICK_INFOS", c.counters).reply.value(4).toInt(),
+              sharesBefore + 1);
+    EXPECT_EQ(row.value(17 - 2), c.shown.isEmpty() ? id : c.shown);
+    if (c.shown.isEmpty()) continue;
+    const QStringList shown =
+        RowOf(demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST", Single(c.shown)).reply, 0);
+    for (int slot = 2; slot <= 60; ++slot)
+      if (!kSharersSlots.contains(slot))
+        EXPECT_EQ(row.value(slot - 2), shown.value(slot - 2)) << slot;
+  }
 }
 
 // A post has one time: the same in every list that shows it, today's.

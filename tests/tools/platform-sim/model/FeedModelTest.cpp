@@ -1,5 +1,7 @@
 // The feed's commands over the demo model: albums and pictures, comment
 // threads, counters and actors, and the writes that add to them.
+#include <QDateTime>
+
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
@@ -78,7 +80,7 @@ TEST(FeedModel, EveryIdIsRead) {
        "1042",
        {1, QStringLiteral("0")}},
       {"PROD_COMMENT_LIST", ActivityThread(), "7001", "8013", noRows},
-      {"PROD_COMMENT_LIST", Replies(), "6001", "6002", noRows},
+      {"PROD_COMMENT_LIST", Replies(), "31", "6002", noRows},
       {"ZR_SOCIAL_ACTORS_LIST", ActivityActors("1"), "7001", "8001", noRows},
       {"ZR_SOCIAL_ACTORS_LIST", PictureActors("3"), "8601", "9101", noRows},
       {"GET_PROD_SOCIAL_QUICK_INFOS", ActivityCounters(), "7001", "8013", {0, QStringLiteral("0")}},
@@ -89,6 +91,43 @@ TEST(FeedModel, EveryIdIsRead) {
        "5005",
        {0, QString()}},
   });
+}
+
+// Every thread of the model (an activity's, a picture's, a comment's
+// replies), read as the client pages it: oldest first, and its ids rise with
+// its times, as the client places comments by id.
+TEST(FeedModel, CommentIdsRiseWithTheirTimesInEveryThread) {
+  DemoPlatform demo;
+  const sim::ModelRows threads = demo.Model().Rows(
+      QStringLiteral("SELECT DISTINCT target_kind, target FROM comments WHERE status <> 0"));
+  ASSERT_GE(threads.size(), 10);
+  for (const sim::ModelRow& thread : threads) {
+    const QString kind = thread.value(0).toString(), id = thread.value(1).toString();
+    SCOPED_TRACE((kind + u' ' + id).toStdString());
+    QStringList ask = kind == u"activity"  ? Fill(ActivityThread(), id)
+                      : kind == u"comment" ? Fill(Replies(), id)
+                                           : Fill(PictureThread(), id);
+    QStringList ids, times;
+    int total = 0;
+    for (int pages = 0; pages < 50; ++pages) {
+      ask[1] = QString::number(ids.size());
+      ask[6] = ids.isEmpty() ? QString() : ids.join(u'`') + u'`';
+      const QStringList reply = demo.Ask("PROD_COMMENT_LIST", ask).reply;
+      total = reply.value(1).toInt();
+      if (reply.value(0).toInt() == 0) break;
+      ids += Cells(reply.value(9));
+      times += Cells(reply.value(8));
+    }
+    EXPECT_EQ(ids.size(), total);
+    for (qsizetype i = 1; i < ids.size(); ++i) {
+      const auto at = [&times](qsizetype k) {
+        return QDateTime::fromString(times[k], QStringLiteral("d/M/yyyy H:mm:ss"));
+      };
+      ASSERT_TRUE(at(i).isValid()) << times[i].toStdString();
+      EXPECT_LE(at(i - 1), at(i)) << ids[i - 1].toStdString() << " " << ids[i].toStdString();
+      EXPECT_LT(ids[i - 1].toLongLong(), ids[i].toLongLong()) << times[i].toStdString();
+    }
+  }
 }
 
 TEST(FeedModel, EveryCounterIsItsList) {

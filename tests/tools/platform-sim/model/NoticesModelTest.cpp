@@ -66,8 +66,9 @@ TEST(NoticesModel, EachCountIsTheNewRowsOfItsLists) {
   }
 }
 
-// A write on one of Demo Shop's items by someone else: the next count has one
-// more new notice, and the list's first row tells it, not seen yet.
+// A write on one of Demo Shop's items by someone else (a fan, a comment, a
+// share): the next count has one more new notice, and the list's first row
+// tells it, not seen yet.
 TEST(NoticesModel, ANewFanOrCommentOnTheUsersItemIsANewNotice) {
   const struct {
     const char* name;
@@ -106,6 +107,9 @@ TEST(NoticesModel, ANewFanOrCommentOnTheUsersItemIsANewNotice) {
                       {15, "0"},
                       {21, "2104"}}),
        "Fatou Diop commented your post"},
+      {"a share of a post", "DO_SOCIAL_SHARE_ITEM",
+       SlotsWith(12, {{0, "8302"}, {3, "4"}, {4, "2"}, {6, "Read this"}, {7, "1104"}, {8, "2104"}}),
+       "Fatou Diop shared your post"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

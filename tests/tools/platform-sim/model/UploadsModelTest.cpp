@@ -170,6 +170,60 @@ TEST(UploadsModel, AProfilePictureIsTheItemsOrProposed) {
   }
 }
 
+// The feed row (slots 2 to 60) of one activity, as Demo Shop's page shows it alone.
+QStringList FeedRow(DemoPlatform& demo, const QString& activity) {
+  QStringList s(15);
+  s[0] = s[9] = QStringLiteral("1001");
+  s[2] = QStringLiteral("2001");
+  s[3] = QStringLiteral("0");
+  s[6] = activity;
+  const QStringList reply = demo.Ask(QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"), s).reply;
+  EXPECT_EQ(reply.value(0), "1") << qPrintable(activity);
+  QStringList row;
+  for (int slot = 2; slot <= 60; ++slot) row << Cells(reply.value(slot)).value(0);
+  return row;
+}
+// The slots of a row that hold something: neither empty nor 0. Slot 30,
+// whether the viewer follows the page, is the viewer's, not the item's.
+QList<int> FilledSlots(const QStringList& row) {
+  QList<int> filled;
+  for (int slot = 2; slot <= 60; ++slot)
+    if (slot != 30 && !row.value(slot - 2).isEmpty() && row.value(slot - 2) != u"0") filled << slot;
+  return filled;
+}
+
+// Every feed item a picture save writes fills the slots a seeded item of its
+// kind fills: photos added, a new logo (the page's photo, drawn from the
+// page's user), a picture proposed to a user.
+TEST(UploadsModel, AFeedItemASaveWritesIsShapedAsTheSeededOnesOfItsKind) {
+  const struct {
+    const char* what;
+    std::map<int, QString> set;
+    const char* seeded;
+  } cases[] = {
+      {"photos added", {{8, "71"}, {19, "At the beach"}}, "8010"},
+      {"a new logo", {{8, "71"}, {12, "1"}}, "8008"},
+      {"a picture proposed to a user",
+       {{8, "71"}, {12, "1"}, {2, "2001"}, {3, "2"}, {20, "6006"}, {24, "5005"}, {25, "6006"}},
+       "8009"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoPlatform demo;
+    const QStringList reply = demo.Ask(QStringLiteral("SAVE_PHOTO_ZR"), PhotoSave(c.set)).reply;
+    ASSERT_EQ(reply.value(0), "OK") << qPrintable(reply.join(u'|'));
+    const QString activity = reply.value(4);
+    ASSERT_NE(activity, "0");
+    const QStringList row = FeedRow(demo, activity);
+    EXPECT_EQ(FilledSlots(row), FilledSlots(FeedRow(demo, QString::fromLatin1(c.seeded))));
+    // The user it is about, Demo Shop's, and that user's picture.
+    EXPECT_EQ(row.value(10 - 2), "2001");
+    EXPECT_EQ(
+        row.value(27 - 2),
+        demo.Model().Value(QStringLiteral("SELECT picture FROM users WHERE id = 2001")).toString());
+  }
+}
+
 TEST(UploadsModel, ARefusedPictureSaveWritesNothing) {
   const std::vector<std::pair<const char*, std::map<int, QString>>> cases{
       {"a new album without a name", {{13, "1"}, {14, " "}}},

@@ -81,17 +81,6 @@ CREATE TABLE fans (
   UNIQUE (target_kind, target, user)
 );
 
-CREATE TABLE shares (
-  id INTEGER PRIMARY KEY,
-  target_kind TEXT NOT NULL,
-  target INTEGER NOT NULL,
-  user INTEGER NOT NULL,
-  account INTEGER NOT NULL,
-  text TEXT NOT NULL DEFAULT '',
-  at DATETIME NOT NULL
-);
-CREATE INDEX shares_target ON shares(target_kind, target);
-
 -- Money given to an item's account; its one time is kept here.
 CREATE TABLE sponsorings (
   id INTEGER PRIMARY KEY,

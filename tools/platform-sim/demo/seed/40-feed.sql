@@ -168,30 +168,32 @@ INSERT INTO comments (id, target_kind, target, user, account, text, sponsoring, 
   (51, 'picture', 9522, 2101, 1101, 'Lovely harvest', NULL, '2026-12-15 09:00:00');
 INSERT INTO fans (target_kind, target, user, account, at) VALUES
   ('picture', 9521, 2102, 1102, '2026-12-15 09:10:00');
-INSERT INTO shares (target_kind, target, user, account, at) VALUES
-  ('picture', 9521, 2103, 1103, '2026-12-15 09:20:00');
+INSERT INTO activities (id, account, user, verb, target_account, shared_kind, shared, at) VALUES
+  (8401, 1103, 2103, 'shared', 1103, 'picture', 9521, '2026-12-15 09:20:00');
 
--- Comments; replies are comments on a comment. Comment 34 (Kofi's) is a
--- comment: the old thread gave it the amount of Awa Ndiaye's sponsoring of
--- the post, which the sponsors list and the notifications name as Awa's.
+-- Comments; replies are comments on a comment. In every thread ids rise
+-- with the times, as the client places comments by id. Comment 34 (Kofi's)
+-- is a comment: the old thread gave it the amount of Awa Ndiaye's
+-- sponsoring of the post, which the sponsors list and the notifications
+-- name as Awa's.
 INSERT INTO comments (id, target_kind, target, user, account, text, sponsoring, at) VALUES
-  (7001, 'comment', 6001, 2101, 1101, 'Reply 1', NULL, '2026-12-15 10:01:00'),
-  (7002, 'comment', 6001, 2102, 1102, 'Reply 2', NULL, '2026-12-15 10:02:00'),
-  (7003, 'comment', 6001, 2103, 1103, 'Reply 3', NULL, '2026-12-15 10:03:00'),
-  (7004, 'comment', 6001, 2101, 1101, 'Reply 4 -<:1', NULL, '2026-12-15 10:04:00'),
-  (7005, 'comment', 6001, 2101, 1101, 'Reply 5', NULL, '2026-12-15 10:05:00'),
-  (7006, 'comment', 6001, 2102, 1102, 'Reply 6', NULL, '2026-12-15 10:06:00'),
-  (7007, 'comment', 6001, 2103, 1103, 'Reply 7', NULL, '2026-12-15 10:07:00'),
-  (7008, 'comment', 6001, 2101, 1101, 'Reply 8', NULL, '2026-12-15 10:08:00'),
-  (7009, 'comment', 6001, 2101, 1101, 'Reply 9', NULL, '2026-12-15 10:09:00'),
-  (7010, 'comment', 6001, 2102, 1102, 'Reply 10', NULL, '2026-12-15 10:10:00'),
-  (7011, 'comment', 6001, 2103, 1103, 'Reply 11', NULL, '2026-12-15 10:11:00'),
-  (7012, 'comment', 6001, 2101, 1101, 'Reply 12', NULL, '2026-12-15 10:12:00'),
+  (7001, 'comment', 31, 2101, 1101, 'Reply 1', NULL, '2026-12-15 10:01:00'),
+  (7002, 'comment', 31, 2102, 1102, 'Reply 2', NULL, '2026-12-15 10:02:00'),
+  (7003, 'comment', 31, 2103, 1103, 'Reply 3', NULL, '2026-12-15 10:03:00'),
+  (7004, 'comment', 31, 2101, 1101, 'Reply 4 -<:1', NULL, '2026-12-15 10:04:00'),
+  (7005, 'comment', 31, 2101, 1101, 'Reply 5', NULL, '2026-12-15 10:05:00'),
+  (7006, 'comment', 31, 2102, 1102, 'Reply 6', NULL, '2026-12-15 10:06:00'),
+  (7007, 'comment', 31, 2103, 1103, 'Reply 7', NULL, '2026-12-15 10:07:00'),
+  (7008, 'comment', 31, 2101, 1101, 'Reply 8', NULL, '2026-12-15 10:08:00'),
+  (7009, 'comment', 31, 2101, 1101, 'Reply 9', NULL, '2026-12-15 10:09:00'),
+  (7010, 'comment', 31, 2102, 1102, 'Reply 10', NULL, '2026-12-15 10:10:00'),
+  (7011, 'comment', 31, 2103, 1103, 'Reply 11', NULL, '2026-12-15 10:11:00'),
+  (7012, 'comment', 31, 2101, 1101, 'Reply 12', NULL, '2026-12-15 10:12:00'),
   (7013, 'comment', 6002, 2101, 1101, 'So true', NULL, '2026-12-15 09:10:00'),
   (7014, 'comment', 6002, 2102, 1102, 'Lovely colours', NULL, '2026-12-15 09:12:00'),
   (7015, 'comment', 6002, 2103, 1103, 'See you at the market', NULL, '2026-12-15 09:15:00'),
   (7501, 'comment', 34, 2101, 1101, 'Thank you Kofi!', NULL, '2026-12-15 09:35:00'),
-  (6001, 'activity', 7001, 2101, 1101, 'Kiss -<:8 -<:8 Beautiful!', NULL, '2026-12-15 09:05:00'),
+  (31, 'activity', 7001, 2101, 1101, 'Kiss -<:8 -<:8 Beautiful!', NULL, '2026-12-15 09:05:00'),
   (32, 'activity', 7001, 2102, 1102, 'The stall this morning', NULL, '2026-12-15 09:12:00'),
   (33, 'activity', 7001, 2103, 1103, 'Wave', NULL, '2026-12-15 09:20:00'),
   (34, 'activity', 7001, 2102, 1102, 'Proud to support Ama Owusu -<:36', NULL, '2026-12-15 09:31:00'),
@@ -295,32 +297,32 @@ INSERT INTO fans (target_kind, target, user, account, at) VALUES
   ('activity', 8013, 2106, 1106, '2026-12-15 10:06:00'),
   ('activity', 8013, 2107, 1107, '2026-12-15 10:07:00'),
   ('activity', 8014, 6006, 5005, '2026-12-15 10:00:00'),
-  ('comment', 6001, 6006, 5005, '2026-12-15 10:00:00'),
-  ('comment', 6001, 2102, 1102, '2026-12-15 10:01:00'),
-  ('comment', 6001, 2103, 1103, '2026-12-15 10:02:00'),
+  ('comment', 31, 6006, 5005, '2026-12-15 10:00:00'),
+  ('comment', 31, 2102, 1102, '2026-12-15 10:01:00'),
+  ('comment', 31, 2103, 1103, '2026-12-15 10:02:00'),
   ('comment', 34, 6006, 5005, '2026-12-15 10:00:00'),
   ('comment', 34, 2102, 1102, '2026-12-15 10:01:00'),
   ('comment', 34, 2103, 1103, '2026-12-15 10:02:00'),
   ('comment', 34, 2101, 1101, '2026-12-15 10:03:00'),
   ('comment', 32, 6006, 5005, '2026-12-15 10:00:00');
 
--- Shares of pictures and posts.
-INSERT INTO shares (target_kind, target, user, account, at) VALUES
-  ('picture', 8601, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 7001, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 7001, 2102, 1102, '2026-12-15 10:01:00'),
-  ('activity', 7001, 2103, 1103, '2026-12-15 10:02:00'),
-  ('activity', 8001, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8004, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8007, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8007, 2102, 1102, '2026-12-15 10:01:00'),
-  ('activity', 8010, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8010, 2102, 1102, '2026-12-15 10:01:00'),
-  ('activity', 8010, 2103, 1103, '2026-12-15 10:02:00'),
-  ('activity', 8010, 2101, 1101, '2026-12-15 10:03:00'),
-  ('activity', 8012, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8013, 6006, 5005, '2026-12-15 10:00:00'),
-  ('activity', 8013, 2102, 1102, '2026-12-15 10:01:00');
+-- Shares of pictures and posts: each a feed item of its sharer's page.
+INSERT INTO activities (id, account, user, verb, target_account, shared_kind, shared, at) VALUES
+  (8402, 5005, 6006, 'shared', 5005, 'picture', 8601, '2026-12-15 10:00:00'),
+  (8403, 5005, 6006, 'shared', 5005, 'activity', 7001, '2026-12-15 10:00:00'),
+  (8404, 5005, 6006, 'shared', 5005, 'activity', 8001, '2026-12-15 10:00:00'),
+  (8405, 5005, 6006, 'shared', 5005, 'activity', 8004, '2026-12-15 10:00:00'),
+  (8406, 5005, 6006, 'shared', 5005, 'activity', 8007, '2026-12-15 10:00:00'),
+  (8407, 5005, 6006, 'shared', 5005, 'activity', 8010, '2026-12-15 10:00:00'),
+  (8408, 5005, 6006, 'shared', 5005, 'activity', 8012, '2026-12-15 10:00:00'),
+  (8409, 5005, 6006, 'shared', 5005, 'activity', 8013, '2026-12-15 10:00:00'),
+  (8410, 1102, 2102, 'shared', 1102, 'activity', 7001, '2026-12-15 10:01:00'),
+  (8411, 1102, 2102, 'shared', 1102, 'activity', 8007, '2026-12-15 10:01:00'),
+  (8412, 1102, 2102, 'shared', 1102, 'activity', 8010, '2026-12-15 10:01:00'),
+  (8413, 1102, 2102, 'shared', 1102, 'activity', 8013, '2026-12-15 10:01:00'),
+  (8414, 1103, 2103, 'shared', 1103, 'activity', 7001, '2026-12-15 10:02:00'),
+  (8415, 1103, 2103, 'shared', 1103, 'activity', 8010, '2026-12-15 10:02:00'),
+  (8416, 1101, 2101, 'shared', 1101, 'activity', 8010, '2026-12-15 10:03:00');
 
 -- Sponsorings, each with its one time; words given with a new one are a
 -- comment whose time is the sponsoring's.

@@ -4,7 +4,8 @@
 // program's feed: a price tag opens its publication, the social block's
 // counters come back while no page was made (also the market preview's), and
 // the comment box stays in view as comments are added. A picture uploaded
-// from the page shows wherever the account's pictures show.
+// from the page shows wherever the account's pictures show; one shared
+// heads the own feed.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include "market/market/windows/MarketPreview.h"
 #include "market/neighbours/PublicationViewer.h"
 #include "market/neighbours/SharedPanels.h"
+#include "social/feed/dialogs/windows/SocialShare.h"
 #include "social/feed/viewer/windows/ViewerIconImage.h"
 #include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/viewer/windows/ZRComments.h"
@@ -135,6 +137,22 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
     return block && block->Shown() && !block->Layer()->isHidden() ? block : nullptr;
   }
 
+  // The own page's photo "Shop front" opened in the viewer: its social block
+  // once shown, none when it does not come.
+  static TDataRepeaterSocialActitity* OpenShopFront() {
+    page::TViewerOpening photo;
+    photo.ItemID = photo.ItemAccountID = 1001;
+    photo.ItemPubID = photo.AlbumID = 71;
+    photo.ImageID = 9101;
+    photo.ItemType = 1;
+    TZRComments& viewer = PublicationViewerWindow();
+    const page::IActivityBlock* earlier = viewer.SocialBlock();
+    page::PageNeighbours().Viewer->CommentZRProduct(photo);
+    TDataRepeaterSocialActitity* block = nullptr;
+    WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; });
+    return block;
+  }
+
   static void SearchOil(market::TMarket& market) {
     market.show();
     market.Form().EditSearch->setText("oil");
@@ -233,16 +251,9 @@ TEST_F(ViewerWalkTest, TheCommentBoxStaysInViewAsCommentsAreAdded) {
   // The page as it stands on a 1280 x 800 screen: the side column has room
   // for the block and little more.
   OpenOwnPage().resize(1280, 800 - 42);
-  page::TViewerOpening photo;
-  photo.ItemID = photo.ItemAccountID = 1001;
-  photo.ItemPubID = photo.AlbumID = 71;
-  photo.ImageID = 9101;
-  photo.ItemType = 1;
   TZRComments& viewer = PublicationViewerWindow();
-  const page::IActivityBlock* earlier = viewer.SocialBlock();
-  page::PageNeighbours().Viewer->CommentZRProduct(photo);
-  TDataRepeaterSocialActitity* block = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; }));
+  TDataRepeaterSocialActitity* block = OpenShopFront();
+  ASSERT_NE(block, nullptr);
   QPlainTextEdit* editor = block->Controls().EditSocialComment;
   QWidget* column = viewer.Form().ScrollBoxDetail->viewport();
   const auto inView = [&] {
@@ -448,6 +459,55 @@ TEST_F(ViewerWalkTest, APictureOfTheModalAlbumOpensInItsOwnWindowAboveIt) {
     EXPECT_EQ(viewer.Form().LayoutForm->window(), &viewer) << how;
   }
   album.close();
+}
+
+// Answers the share dialog the next modal run opens with the user's words.
+void ShareWithWords(const QString& words, bool& answered) {
+  auto* dialog = qobject_cast<dialogs::TSocialShare*>(QApplication::activeModalWidget());
+  if (!dialog) {
+    QTimer::singleShot(20, [words, &answered] { ShareWithWords(words, answered); });
+    return;
+  }
+  dialog->findChild<QPlainTextEdit*>("MemoComment")->setPlainText(words);
+  dialog->findChild<QAbstractButton*>("BShare")->click();
+  answered = true;
+}
+
+// A photo shared from the viewer, with the user's words, heads the own
+// page's feed once the page reloads it: the share of the photo, the words
+// and the photo's caption in its sentence, the photo itself below.
+TEST_F(ViewerWalkTest, APhotoSharedFromTheViewerHeadsTheOwnFeed) {
+  const auto feed = UseFeed();
+  page::TAccountSocialForm& socialPage = OpenOwnPage();
+  TDataRepeaterSocialActitity* block = OpenShopFront();
+  ASSERT_NE(block, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return block->Controls().TextShare->isVisible(); }));
+  bool answered = false;
+  QTimer::singleShot(0, [&answered] { ShareWithWords("Come and see", answered); });
+  QTest::mouseClick(block->Controls().TextShare, Qt::LeftButton);
+  ASSERT_TRUE(answered);
+  ASSERT_EQ(RequestsOf("DO_SOCIAL_SHARE_ITEM").size(), 1u);
+  PublicationViewerWindow().BCloseClick();
+
+  socialPage.ActionLoadActivitiesList();
+  TDataRepeaterSocialActitity* top = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    const auto& items = socialPage.Session().DataRepeaterActivities;
+    top = nullptr;
+    for (const auto& entry : items) {
+      auto* item = entry ? dynamic_cast<TDataRepeaterSocialActitity*>(entry->Component()) : nullptr;
+      if (!item || !item->Plan() || item->Layer()->isHidden()) return false;
+      if (!top || item->Layer()->y() < top->Layer()->y()) top = item;
+    }
+    return top != nullptr;
+  }));
+  EXPECT_NE(top->Record.Shared, 0);
+  const QString sentence = top->Controls().TextActitityText->text();
+  EXPECT_TRUE(sentence.startsWith("shared a photo of yours : Come and see"))
+      << qPrintable(sentence);
+  EXPECT_TRUE(sentence.endsWith("Shop front")) << qPrintable(sentence);
+  EXPECT_EQ(top->Record.ImagesIDs, "9101");
+  EXPECT_TRUE(top->Controls().ImageDisplay->isVisible());
 }
 
 // True when the label's picture is in `colour` at its middle: an upload's own
