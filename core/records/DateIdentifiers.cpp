@@ -69,7 +69,7 @@ std::optional<QDate> TextToDate(const QString& text, const settings::FormatSetti
   }
   const qsizetype yearDigits =
       parts[std::find(order.begin(), order.end(), 2) - order.begin()].size();
-  if (yearDigits <= 2) value[2] = WindowedYear(value[2], QDate::currentDate().year());
+  if (yearDigits <= 2) value[2] = WindowedYear(value[2], clock::Today().year());
   const QDate date(value[2], value[1], value[0]);
   if (!date.isValid() || value[2] < 1) return std::nullopt;
   return date;
@@ -124,7 +124,7 @@ qint64 GetIDDateTime(const QDateTime& moment) {
 }
 
 qint64 GetIDDateTime() {
-  return GetIDDateTime(QDateTime::currentDateTime());
+  return GetIDDateTime(clock::Now());
 }
 
 bool ValidIndex(const QString& Indexe) {

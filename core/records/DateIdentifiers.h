@@ -8,6 +8,7 @@
 #include <QTime>
 #include <optional>
 
+#include "platform/clock/Clock.h"
 #include "platform/settings/RegionalSettings.h"
 
 namespace zr::core {
@@ -48,7 +49,7 @@ std::optional<QString> GetZRDateTimeToLocalDateTime(
 // A date-time shifted by the location's offset from the server ("+hh:nn" or
 // "-hh:nn"); an empty text gives now; on failure the text comes back unchanged.
 QString GetZRDateTime(const QString& DateTime, bool FromZRServer, const QString& TimeZone,
-                      const QDateTime& now = QDateTime::currentDateTime(),
+                      const QDateTime& now = clock::Now(),
                       const settings::FormatSettings& fs = settings::Regional());
 
 }  // namespace zr::core

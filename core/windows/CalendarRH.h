@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/windows/logic/CalendarLogic.h"
+#include "platform/clock/Clock.h"
 #include "platform/settings/RegionalSettings.h"
 
 namespace Ui {
@@ -19,7 +20,7 @@ namespace zr::core::windows {
 
 // What the picker reads from its surroundings; tests pin both.
 struct TCalendarEnvironment {
-  TodayFn Today = SystemToday;
+  TodayFn Today = &clock::Today;
   std::function<settings::FormatSettings()> Format = [] { return settings::Regional(); };
 };
 

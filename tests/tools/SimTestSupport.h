@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "core/login/Login.h"
+#include "platform/clock/Clock.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "tests/tools/RequestSlots.h"
 #include "tools/platform-sim/PlatformSim.h"
+#include "tools/platform-sim/model/DemoModel.h"
 
 namespace zr::test {
 
@@ -60,7 +62,9 @@ inline void SetDemoIdentity() {
 }
 
 // A simulator in-process on a free loopback port, client and server sharing
-// one outer-layer configuration.
+// one outer-layer configuration. The client's clock stands at the demo seed's
+// own moment, where the demo stands until a case moves both: the demo's
+// answers are the same whatever the machine's clock says.
 class SimTest : public ::testing::Test {
  protected:
   void StartSim(bool outerLayer = true) {
@@ -72,10 +76,21 @@ class SimTest : public ::testing::Test {
     ASSERT_TRUE(sim_->Start(0));
     ResetSession(sim_->HostPort());
   }
-  void SetUp() override { StartSim(); }
+  void SetUp() override {
+    clock::Set(sim::SeedNow());
+    StartSim();
+  }
   void TearDown() override {
     if (sim_) sim_->Stop();
     ResetSession({});
+    clock::Set({});
+  }
+
+  // The client's clock and the demo of `dataFile` on `at`, the seed's days
+  // carried there.
+  bool UseDemoAt(const QString& dataFile, const QDateTime& at) {
+    clock::Set(at);
+    return sim_->UseDemoModel(dataFile, at);
   }
 
   sim::PlatformSim& Sim() { return *sim_; }

@@ -30,6 +30,7 @@
 #include "market/purchase/windows/ZRDeliveries.h"
 #include "market/purchase/windows/ZRDeliveriesPrices.h"
 #include "market/purchase/windows/ZRDeliveryForm.h"
+#include "platform/clock/Clock.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_BuyProduct.h"
 #include "ui_Market.h"
@@ -90,7 +91,7 @@ TShotWindow BuyProduct() {
             market::TBuyProductHooks hooks;
             hooks.TerminalConnected = [] { return true; };
             auto window = std::make_unique<market::TBuyProduct>(hooks);
-            window->Prepare(4001, 3001, 7, 1042, QDate::currentDate());
+            window->Prepare(4001, 3001, 7, 1042, clock::Today());
             return Polled<market::TBuyProduct>(
                 std::move(window),
                 [](market::TBuyProduct& w) {

@@ -11,6 +11,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "platform/clock/Clock.h"
 #include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityRequests.h"
 #include "social/feed/actors/windows/SocialActors.h"
@@ -234,7 +235,7 @@ class TActivityItemsShot final : public QWidget {
     ask.PageAccountID = kDemoPerson;
     ask.UserIDRoot = core::Login().Identity.Get().UserIDRoot;
     ask.AccountID = core::Login().Identity.Get().AccountID;
-    ask.DateBound = QDate::currentDate();
+    ask.DateBound = clock::Today();
     core::StartRequestTask(
         this, [ask](core::TServerObject& server) { return feed::LoadActivitiesPage(server, ask); },
         [](TActivityItemsShot& shot, const std::optional<feed::TActivityReply>& reply) {

@@ -13,6 +13,7 @@
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "platform/clock/Clock.h"
 #include "ui_ZRServicesBilling.h"
 
 namespace zr::apps {
@@ -108,8 +109,8 @@ void TZRServicesBilling::ActionLoad() {
 
 void TZRServicesBilling::Loaded(const core::Reply& reply) {
   iDataBuffer_ = reply;
-  const std::optional<TLoadedBillingPlan> loaded =
-      ReadBillingPlan(reply, QDate::currentDate(), QTime::currentTime());
+  const QDateTime now = clock::Now();
+  const std::optional<TLoadedBillingPlan> loaded = ReadBillingPlan(reply, now.date(), now.time());
   if (loaded) {
     ShowPlan(*loaded);
     ui_->BSave->setEnabled(true);

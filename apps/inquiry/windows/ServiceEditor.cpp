@@ -19,6 +19,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "platform/clock/Clock.h"
 
 namespace zr::apps::inquiry {
 namespace {
@@ -54,7 +55,7 @@ TServiceEditor::TServiceEditor(const TServiceEditorTraits& traits, TServiceRecor
                                TServiceEditorOpeners openers, QWidget* parent)
     : QDialog(parent),
       openers_(WithDefaults(std::move(openers))),
-      clock_([] { return QDateTime::currentDateTime(); }),
+      clock_(&clock::Now),
       traits_(traits),
       shared_(record) {}
 

@@ -12,6 +12,7 @@
 
 #include "apps/terminal/windows/PhoneUSSD.h"
 #include "core/windows/OnClick.h"
+#include "platform/clock/Clock.h"
 #include "ui_NavigateItem.h"
 #include "ui_PhoneUSSD.h"
 #include "ui_SearchItem.h"
@@ -199,7 +200,7 @@ void TDataRepeaterUssd::ApplyInputKind(const TInputRow& row) {
       ComboBoxText->setCurrentIndex(row.ChoiceIndex);
       break;
     case TInputKind::Date:
-      shown = DateEditText = new QDateEdit(QDate::currentDate(), ui_->Layer);
+      shown = DateEditText = new QDateEdit(clock::Today(), ui_->Layer);
       DateEditText->setCalendarPopup(true);
       DateEditText->setReadOnly(row.ReadOnly);
       break;

@@ -21,10 +21,6 @@ QString withoutLeadingZeros(QString format) {
 
 }  // namespace
 
-QDate SystemToday() {
-  return QDate::currentDate();
-}
-
 QString DayName(int dayOfWeek) {
   if (dayOfWeek < 1 || dayOfWeek > 7) return {};
   return QString::fromLatin1(kDays[dayOfWeek - 1]);

@@ -14,9 +14,6 @@ namespace zr::core::windows {
 
 using TodayFn = std::function<QDate()>;
 
-// The system clock's date.
-QDate SystemToday();
-
 // Weekday names indexed from Monday (1) and month names from January (1).
 QString DayName(int dayOfWeek);
 QString MonthName(int month);

@@ -8,6 +8,7 @@
 #include "core/windows/DialogChrome.h"
 #include "market/ads/AdsRequests.h"
 #include "market/ads/windows/AccountAdvitisingsNew.h"
+#include "platform/clock/Clock.h"
 #include "platform/settings/RegionalSettings.h"
 #include "ui_AccountAdvitisingsList.h"
 #include "wallet/common/windows/ListWindowParts.h"
@@ -34,7 +35,7 @@ TAccountAdvitisingsList::TAccountAdvitisingsList(std::function<bool(qint64)> Loa
       new wallet::TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
                                {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   connect(ui_->BLoad, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->BCreate, &QPushButton::clicked, this, [this] { ActionOpen(0); });
   const auto openChosen = [this] {

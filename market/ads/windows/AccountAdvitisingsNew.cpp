@@ -15,6 +15,7 @@
 #include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/ads/windows/AdsTag.h"
+#include "platform/clock/Clock.h"
 #include "platform/settings/RegionalSettings.h"
 #include "ui_AccountAdvitisingsNew.h"
 #include "wallet/common/windows/PeriodEdits.h"
@@ -56,7 +57,7 @@ TAccountAdvitisingsNew::TAccountAdvitisingsNew(core::home::TPictureLoader Pictur
     : QDialog(parent),
       ui_(std::make_unique<Ui::TAccountAdvitisingsNew>()),
       pictures_(std::move(Pictures)),
-      today_(QDate::currentDate()) {
+      today_(clock::Today()) {
   ui_->setupUi(this);
   core::windows::SetEnterButton(this, ui_->BSave);
   core::windows::PrepareDialogWindow(this);

@@ -10,6 +10,7 @@
 #include "core/windows/DialogChrome.h"
 #include "market/catalogue/CatalogueRequests.h"
 #include "market/catalogue/windows/SellerChoiceBoxes.h"
+#include "platform/clock/Clock.h"
 #include "platform/settings/RegionalSettings.h"
 #include "ui_ProductsSales.h"
 #include "wallet/common/windows/ListWindowParts.h"
@@ -35,7 +36,7 @@ TProductsSales::TProductsSales(std::function<void()> ShowPublished, QWidget* par
       {ui_->EditMarketStart, ui_->BitBtn2, "Select start market date"},
       {ui_->EditMarketStop, ui_->BitBtn1, "Select stop market date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   connect(ui_->BReload, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->EditSearch, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->EditMaxPagelines, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);

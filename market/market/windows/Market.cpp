@@ -34,6 +34,7 @@
 #include "market/neighbours/ActorsList.h"
 #include "market/neighbours/PublicationViewer.h"
 #include "market/neighbours/SharedPanels.h"
+#include "platform/clock/Clock.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -62,7 +63,7 @@ TMarketHooks WithDefaults(TMarketHooks hooks) {
          core::home::TAccountOpen dialog;
          return core::home::UserAuthentification(dialog);
        }));
-  Fill(hooks.Today, std::function<QDate()>([] { return QDate::currentDate(); }));
+  Fill(hooks.Today, std::function<QDate()>(&clock::Today));
   return hooks;
 }
 

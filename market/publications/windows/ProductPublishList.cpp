@@ -16,6 +16,7 @@
 #include "market/publications/windows/PublicationPager.h"
 #include "market/publications/windows/PublicationWindows.h"
 #include "market/publications/windows/PublishedRows.h"
+#include "platform/clock/Clock.h"
 #include "platform/settings/RegionalSettings.h"
 #include "ui_ProductPublishList.h"
 #include "wallet/common/MoneyMessages.h"
@@ -47,7 +48,7 @@ TProductPublishList::TProductPublishList(core::home::TPictureLoader pictures, QW
   resize(765, 755);
   pager_ = new TPublicationPager(this, ui_->LayoutPager, [this](int block) { ActionLoad(block); });
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  ui_->EditMarketDay->setText(QDate::currentDate().toString(settings::Regional().ShortDateFormat));
+  ui_->EditMarketDay->setText(clock::Today().toString(settings::Regional().ShortDateFormat));
   connect(ui_->BLoad, &QPushButton::clicked, pager_, &TPublicationPager::FirstLoad);
   connect(ui_->SwitchShowDisabled, &QCheckBox::toggled, pager_, &TPublicationPager::FirstLoad);
   connect(ui_->BNew, &QPushButton::clicked, this, &TProductPublishList::ActionNew);

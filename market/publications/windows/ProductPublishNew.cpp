@@ -103,7 +103,7 @@ TProductPublishNew::TProductPublishNew(core::home::TPictureLoader pictures, QWid
           [this] { core::neighbours::MinimiseToIcon(this); });
   wallet::ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
   const settings::FormatSettings fs = settings::Regional();
-  const QDate today = QDate::currentDate();
+  const QDate today = Today();
   ui_->EditStartDate->setText(today.toString(fs.ShortDateFormat));
   ui_->EditStopDate->setText(today.addDays(3650).toString(fs.ShortDateFormat));
 }

@@ -11,6 +11,7 @@
 #include "core/windows/BusyState.h"
 #include "core/windows/logic/CalendarLogic.h"
 #include "market/publications/PublicationSlots.h"
+#include "platform/clock/Clock.h"
 
 namespace Ui {
 class TProductPublishNew;
@@ -39,7 +40,7 @@ class TProductPublishNew final : public QDialog {
   void Prepare(qint64 PubID);
 
   Ui::TProductPublishNew& Form() { return *ui_; }
-  core::windows::TodayFn Today = core::windows::SystemToday;
+  core::windows::TodayFn Today = &clock::Today;
   qint64 PubID() const { return pubID_; }
   bool Validated() const { return validated_; }
   bool Saving() const { return saving_.Busy(); }

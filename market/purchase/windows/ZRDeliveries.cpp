@@ -10,6 +10,7 @@
 #include "market/purchase/DeliveryRequests.h"
 #include "market/purchase/windows/ZRDeliveriesPrices.h"
 #include "market/purchase/windows/ZRDeliveryForm.h"
+#include "platform/clock/Clock.h"
 #include "platform/settings/RegionalSettings.h"
 #include "ui_ZRDeliveries.h"
 #include "wallet/common/windows/ListWindowParts.h"
@@ -48,7 +49,7 @@ TZRDeliveries::TZRDeliveries(TZRDeliveriesOpeners openers, QWidget* parent)
       {ui_->EditMarketStart, ui_->BitBtn2, "Select start market date"},
       {ui_->EditMarketStop, ui_->BitBtn1, "Select stop market date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   connect(ui_->BReload, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->EditSearch, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->BOpen, &QPushButton::clicked, this, &TZRDeliveries::ActionOpen);

@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "platform/clock/Clock.h"
 #include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
@@ -21,7 +22,7 @@ TDateClock& Current() {
 }  // namespace
 
 TDateClock SystemDateClock() {
-  return {&QDateTime::currentDateTime, &interp::TickCount};
+  return {&clock::Now, &interp::TickCount};
 }
 
 TDateClock DateClock() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/clock/Clock.h"
 #include "platform/settings/RegionalSettings.h"
 #include "script/interpreter/ResultRecord.h"
 #include "script/interpreter/RuntimeServices.h"
@@ -60,7 +61,7 @@ class TServerObjectProtocol : public interp::IServiceProtocol,
   // The exchange's endpoints and key; the process's route unless a test sets its own.
   std::function<Protocol3Route()> RouteSource = &CurrentProtocol3Route;
   // Now and the regional formats; pinned in tests.
-  std::function<QDateTime()> Clock = &QDateTime::currentDateTime;
+  std::function<QDateTime()> Clock = &clock::Now;
   std::function<settings::FormatSettings()> Formats = &settings::Regional;
   // The outside peers (USSD gateway, geocoder, minifier) and their keys; a test sets its own.
   std::function<TProtocolPeers()> Peers = &TProtocolPeers::FromSettings;

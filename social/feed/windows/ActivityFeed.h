@@ -11,6 +11,7 @@
 #include <set>
 
 #include "apps/neighbours/IActivityFeed.h"
+#include "platform/clock/Clock.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/PostComposerEngine.h"
 #include "social/page/neighbours/FeedServices.h"
@@ -28,8 +29,7 @@ class TActivityFeed final : public page::IFeedActions,
   using TPageOf = std::function<page::TAccountSocialForm*()>;
   using TClock = std::function<QDateTime()>;
 
-  explicit TActivityFeed(
-      TPageOf page, TClock clock = [] { return QDateTime::currentDateTime(); });
+  explicit TActivityFeed(TPageOf page, TClock clock = &zr::clock::Now);
 
   // ActionLoadActivitiesList: the whole feed again (a single activity is
   // added to those shown).

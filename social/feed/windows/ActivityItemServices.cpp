@@ -5,6 +5,7 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "platform/clock/Clock.h"
 #include "social/feed/actors/windows/SocialActorsEntry.h"
 #include "social/feed/dialogs/windows/SocialShare.h"
 #include "social/feed/dialogs/windows/SocialSponsor.h"
@@ -69,7 +70,7 @@ void BindSession(TActivityItemServices& services, core::TLogin& session,
     viewer.UserProfileImageID = identity.UserProfileImageID;
     viewer.UserGender = identity.UserGender;
     viewer.ActivitiesAlbumID = identity.ActivitiesAlbumID;
-    viewer.Now = QDateTime::currentDateTime();
+    viewer.Now = clock::Now();
     viewer.Format = settings::Regional();
     return viewer;
   };

@@ -13,6 +13,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/LayoutNow.h"
+#include "platform/clock/Clock.h"
 #include "social/feed/ActivityRecord.h"
 #include "social/feed/CommentRows.h"
 #include "social/feed/windows/CommentBlockParts.h"
@@ -72,7 +73,7 @@ TCommentServices SessionCommentServices() {
     viewer.UserIDRoot = id.UserIDRoot;
     viewer.ActivitiesAlbumID = id.ActivitiesAlbumID;
     viewer.AccountName = id.AccountName;
-    viewer.Now = QDateTime::currentDateTime();
+    viewer.Now = clock::Now();
     viewer.Format = session.FormatSettings.Get();
     return viewer;
   };

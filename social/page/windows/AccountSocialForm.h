@@ -18,6 +18,7 @@
 #include "core/neighbours/ISocialWindows.h"
 #include "core/threads/SocialRecordsThread.h"
 #include "core/windows/BusyState.h"
+#include "platform/clock/Clock.h"
 #include "social/page/HistoryNavigator.h"
 #include "social/page/PageClock.h"
 #include "social/page/PageColumns.h"
@@ -59,7 +60,7 @@ struct TPanelTimers {
 
 struct TSocialPageContext {
   core::home::TPictureLoader Pictures = core::home::ImageServicePictures();
-  std::function<QDate()> Today = [] { return QDate::currentDate(); };
+  std::function<QDate()> Today = &clock::Today;
   // The start-up windows the page borrows from; none in some tests.
   std::function<core::home::TUserConnectedPage*()> ConnectedUserPage;
   std::function<QWidget*()> ClientMain;

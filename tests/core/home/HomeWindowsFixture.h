@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/home/windows/ZRNewHome.h"
@@ -80,9 +82,10 @@ class HomeWindowsTest : public test::SignInSimTest {
     auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(table);
     Sim().SetCommands(*table);
-    // The model's days move to the day the windows open on: the lists' default
-    // periods find the recent rows.
-    Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime(QDate::currentDate(), QTime(10, 0)));
+    // The client and the demo on one moment, the seed's own unless a case
+    // sets another: the lists' default periods and the market's days give the
+    // same answers whatever the machine's clock says.
+    ASSERT_TRUE(UseDemoAt(ZR_SIM_DEMO_DATA, moment));
     windows::SetSoundPlayer(sounds);
   }
   void TearDown() override {
@@ -172,6 +175,20 @@ class HomeWindowsTest : public test::SignInSimTest {
   std::unique_ptr<TZRNewHome> home;
   // The bar the home window hosts; none by default.
   INotificationBar* notificationBar = nullptr;
+  // Where the client's clock and the demo stand; a case sets it before SetUp.
+  QDateTime moment = sim::SeedNow();
 };
+
+// The seed's week, Monday (1) to Sunday (7), at 10:00: each weekday's
+// markets are the seed's for that day.
+inline QDateTime SeedWeekday(int dayOfWeek) {
+  const QDate seed = sim::SeedDay();
+  return QDateTime(seed.addDays(dayOfWeek - seed.dayOfWeek()), QTime(10, 0));
+}
+
+// A table's case names: "Monday" to "Sunday".
+inline std::string WeekdayName(const ::testing::TestParamInfo<int>& day) {
+  return QLocale::c().dayName(day.param).toStdString();
+}
 
 }  // namespace zr::core::home

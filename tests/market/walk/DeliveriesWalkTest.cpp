@@ -25,8 +25,6 @@ class DeliveriesWalkTest : public zr::test::HomeWalkTest {
  protected:
   void SetUp() override {
     HomeWalkTest::SetUp();
-    // The deliveries open on today's sales: the model's days moved to today, as the demo has them.
-    Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime::currentDateTime());
     core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.zrdeliveryoperators = 1; });
     core::neighbours::TNeighbourWindows windows = core::neighbours::Neighbours();
     market_ = std::make_shared<entries::TMarketWindows>(windows.Market);

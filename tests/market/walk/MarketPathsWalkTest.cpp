@@ -1,6 +1,7 @@
 // Every seller's window of the market as a user reaches it: from the
 // signed-in home window's business entries, through the lists' rows and
-// buttons, each window checked for a text of its demo data.
+// buttons, each window checked for a text of its demo data, on each weekday:
+// the market's paths search what the demo's market sells that day.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "market/publications/windows/PublicationWindows.h"
 #include "market/windows/MarketWindows.h"
 #include "tests/support/apps/HomeWalkFixture.h"
+#include "tests/support/market/DemoMarketDay.h"
 #include "wallet/neighbours/MarketWindow.h"
 #include "wallet/windows/WalletWindows.h"
 
@@ -25,23 +27,23 @@ using test::Click;
 using test::TWalkStep;
 
 // The market's search for `text`.
-std::function<void(QWidget&)> Search(const char* text) {
+std::function<void(QWidget&)> Search(const QString& text) {
   return [text](QWidget& market) {
-    if (auto* box = market.findChild<QLineEdit*>(QStringLiteral("EditSearch")))
-      box->setText(QString::fromLatin1(text));
+    if (auto* box = market.findChild<QLineEdit*>(QStringLiteral("EditSearch"))) box->setText(text);
     Click("BSearch")(market);
   };
 }
 
-// The market as a buyer reaches it: the purchases' "New", a search for rice.
-std::vector<TWalkStep> ToMarket(std::function<void(QWidget&)> next) {
+// The market as a buyer reaches it: the purchases' "New", a search for the
+// day's first item, its publication first.
+std::vector<TWalkStep> ToMarket(const test::TMarketRow& first, std::function<void(QWidget&)> next) {
   return {{"zr::wallet::TPurshasesList", "4001", Click("BNew")},
-          {"zr::market::TMarket", "", Search("rice")},
-          {"zr::market::TMarket", "Bonaberi rice days", std::move(next)}};
+          {"zr::market::TMarket", "", Search(first.ProductName)},
+          {"zr::market::TMarket", first.PubName, std::move(next)}};
 }
 
-const std::vector<test::THomePath>& MarketPaths() {
-  static const std::vector<test::THomePath> paths = {
+std::vector<test::THomePath> MarketPaths(const test::TMarketRow& first) {
+  return {
       {"sales", "TextSales", {{"zr::market::TProductsSales", "SN-0001", {}}}},
       {"sales' publications",
        "TextSales",
@@ -98,30 +100,31 @@ const std::vector<test::THomePath>& MarketPaths() {
        "TextDeliveries",
        {{"zr::market::TZRDeliveries", "Palm oil 5 L", Click("BPrices")},
         {"zr::market::TZRDeliveriesPrices", "XAF", {}}}},
-      {"market", "Text5", ToMarket({})},
+      {"market", "Text5", ToMarket(first, {})},
       {"buy", "Text5",
-       [] {
-         std::vector<TWalkStep> path = ToMarket(Click("BuyProd"));
+       [&first] {
+         std::vector<TWalkStep> path = ToMarket(first, Click("BuyProd"));
          path.push_back({"zr::market::TPurchaseType", "", Click("BDirectPurchase")});
-         path.push_back({"zr::market::TBuyProduct", "Rice 25 kg", {}});
+         path.push_back({"zr::market::TBuyProduct", first.ProductName, {}});
          return path;
        }()},
       {"basket", "Text5",
-       [] {
-         std::vector<TWalkStep> path = ToMarket(Click("ImageBasket"));
+       [&first] {
+         std::vector<TWalkStep> path = ToMarket(first, Click("ImageBasket"));
          path.push_back({"zr::market::TMarketBasket", "Palm oil", {}});
          return path;
        }()},
   };
-  return paths;
 }
 
-class MarketPathsWalkTest : public test::HomeWalkTest {
+class MarketPathsWalkTest : public test::HomeWalkTest, public ::testing::WithParamInterface<int> {
  protected:
+  MarketPathsWalkTest() { moment = core::home::SeedWeekday(GetParam()); }
   void SetUp() override {
     HomeWalkTest::SetUp();
-    // The deliveries open on today's sales: the model's days moved to today, as the demo has them.
-    Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime::currentDateTime());
+    const std::vector<test::TMarketRow> day = test::DemoMarket(Sim(), {}, moment.date());
+    ASSERT_FALSE(day.empty());
+    first = day.front();
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {
       p.Account.CanCreateProduct = p.User.CanCreateProduct = 1;
       p.Account.CanPublishProduct = p.User.CanPublishProduct = 1;
@@ -137,6 +140,7 @@ class MarketPathsWalkTest : public test::HomeWalkTest {
     core::Login().GlobalSocketPort = Sim().HostPort().section(':', -1).toInt();
     TMarketWindows::InstallBuyingWindows();
     wallet::neighbours::SetMarketWindow(std::make_shared<TMarketWindows>());
+    test::PutSharedMarketOnToday();
   }
   void TearDown() override {
     TMarketWindows::Market().close();
@@ -150,23 +154,29 @@ class MarketPathsWalkTest : public test::HomeWalkTest {
     HomeWalkTest::TearDown();
   }
 
+  // The day's first item on sale.
+  test::TMarketRow first;
+
  private:
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped_;
   int previousSocketPort_ = 0;
 };
 
-TEST_F(MarketPathsWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {
+TEST_P(MarketPathsWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {
   OpenHome();
-  WalkEveryPath(MarketPaths());
+  WalkEveryPath(MarketPaths(first));
 }
 
 // A suggested seller's "Products": a market of its own, searching the name.
-TEST_F(MarketPathsWalkTest, ASellersProductsOpenAMarketOfItsOwnOnTheName) {
+TEST_P(MarketPathsWalkTest, ASellersProductsOpenAMarketOfItsOwnOnTheName) {
   const QStringList reached =
-      Walk([] { core::neighbours::Neighbours().Market->ShowMarketSearch(QStringLiteral("rice")); },
-           {{"zr::market::TMarket", "Bonaberi rice days", {}}});
+      Walk([this] { core::neighbours::Neighbours().Market->ShowMarketSearch(first.ProductName); },
+           {{"zr::market::TMarket", first.PubName, {}}});
   EXPECT_EQ(reached, QStringList{"zr::market::TMarket"});
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWeekday, MarketPathsWalkTest, ::testing::Range(1, 8),
+                         core::home::WeekdayName);
 
 }  // namespace
 }  // namespace zr::market

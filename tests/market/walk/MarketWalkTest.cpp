@@ -1,7 +1,8 @@
 // The market as a user reaches it from the signed-in home window: the home's
 // social entry opens the own social page, whose "Market" shows the shared
-// market; "GO" there shows the demo publications. The basket comes into the
-// market's header and goes back to the page when the market closes.
+// market; "GO" there shows the demo publications of the day, on each weekday.
+// The basket comes into the market's header and goes back to the page when
+// the market closes.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/market/DemoMarketDay.h"
 #include "ui_AccountSocialForm.h"
 #include "ui_Market.h"
 #include "ui_PublicationRow.h"
@@ -22,8 +24,10 @@
 namespace zr::market {
 namespace {
 
-class MarketWalkTest : public core::home::HomeWindowsTest {
+class MarketWalkTest : public core::home::HomeWindowsTest,
+                       public ::testing::WithParamInterface<int> {
  protected:
+  MarketWalkTest() { moment = core::home::SeedWeekday(GetParam()); }
   void SetUp() override {
     HomeWindowsTest::SetUp();
     OpenHome();
@@ -37,6 +41,7 @@ class MarketWalkTest : public core::home::HomeWindowsTest {
     windows.Social = socialWindows;
     scoped = std::make_unique<core::neighbours::TScopedNeighbours>(windows);
     neighbours::SetSharedPanels(social::page::MarketPanels(socialWindows));
+    test::PutSharedMarketOnToday();
   }
   void TearDown() override {
     TMarketWindows::Market().close();
@@ -52,7 +57,21 @@ class MarketWalkTest : public core::home::HomeWindowsTest {
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped;
 };
 
-TEST_F(MarketWalkTest, TheSocialPagesMarketSearchesTheDemoMarket) {
+// The search shows the day's publications that sell rice, in the demo's
+// order; on a day none does (Sunday), the market shows no row, none of the
+// search before either.
+TEST_P(MarketWalkTest, TheSocialPagesMarketSearchesTheDemoMarket) {
+  const QStringList oilSellers =
+      test::PublicationNames(test::DemoMarket(Sim(), "oil", moment.date()));
+  const QStringList riceSellers =
+      test::PublicationNames(test::DemoMarket(Sim(), "rice", moment.date()));
+  ASSERT_FALSE(oilSellers.isEmpty());
+  const auto shown = [](const TMarket& market) {
+    QStringList names;
+    for (TDataRepeaterPub* row : market.PublicationRows())
+      if (row->isVisible()) names << row->Form().PubName->text();
+    return names;
+  };
   page->ActionSocial();  // the home's social entry
   social::page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
   ASSERT_TRUE(WaitFor([&] { return socialPage.isVisible() && socialPage.UserID == 2001; }));
@@ -61,16 +80,27 @@ TEST_F(MarketWalkTest, TheSocialPagesMarketSearchesTheDemoMarket) {
   ASSERT_TRUE(WaitFor([&] { return market.isVisible(); }));
   EXPECT_TRUE(market.Form().PanelBasketSupport->isAncestorOf(market.BasketPanel()));
 
-  market.Form().EditSearch->setText("rice");
-  market.Form().BSearch->click();
-  ASSERT_TRUE(WaitFor([&] { return !market.Busy() && market.PublicationRows().size() == 2u; }));
-  EXPECT_EQ(market.PublicationRows()[0]->Form().PubName->text(), "Bonaberi rice days");
-  EXPECT_EQ(RequestsOf("ZR_MARKET_PRODUCTS")[0].slotList[9], "2001");
+  for (const auto& [words, sellers] :
+       {std::pair{"oil", oilSellers}, std::pair{"rice", riceSellers}}) {
+    market.Form().EditSearch->setText(words);
+    market.Form().BSearch->click();
+    EXPECT_TRUE(WaitFor([&] { return !market.Busy() && shown(market) == sellers; }))
+        << words << ": " << shown(market).join(", ").toStdString();
+    const auto asked = RequestsOf("ZR_MARKET_PRODUCTS");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().slotList[0], words);
+    EXPECT_EQ(asked.back().slotList[1], test::MarketDayText(moment.date()));
+    EXPECT_EQ(asked.back().slotList[9], "2001");
+  }
+  EXPECT_EQ(market.PublicationRows().size(), size_t(riceSellers.size()));
 
   // Closed over the visible social page, the market hands the basket back.
   market.close();
   EXPECT_TRUE(socialPage.Form().PanelZRBasket->isAncestorOf(market.BasketPanel()));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWeekday, MarketWalkTest, ::testing::Range(1, 8),
+                         core::home::WeekdayName);
 
 }  // namespace
 }  // namespace zr::market

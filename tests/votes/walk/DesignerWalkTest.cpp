@@ -149,8 +149,6 @@ class DesignerWalkTest : public test::HomeWalkTest {
  protected:
   void SetUp() override {
     HomeWalkTest::SetUp();
-    // Dated today as the program dates it: the matches window looks at today's matches.
-    ASSERT_TRUE(Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime::currentDateTime()));
     apps::neighbours::SetVoteWindows(std::make_shared<TVoteWindows>());
     ASSERT_TRUE(sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA));
     core::Login().SetActiveHostImages(Sim().HostPort());

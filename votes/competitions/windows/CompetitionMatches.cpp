@@ -8,6 +8,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "platform/clock/Clock.h"
 #include "ui_CompetitionMatches.h"
 #include "votes/competitions/MatchRequests.h"
 #include "votes/competitions/RowsModel.h"
@@ -38,7 +39,7 @@ TCompetitionMatches::TCompetitionMatches(TMatchesOpeners openers, QWidget* paren
     : TRowTableWindow(matches_, parent),
       ui_(std::make_unique<Ui::TCompetitionMatches>()),
       openers_(WithDefaults(std::move(openers))),
-      clock_([] { return QDateTime::currentDateTime(); }) {
+      clock_(&clock::Now) {
   ui_->setupUi(this);
   WireRowTable(RowTableControlsOf(*ui_, {ui_->BReload, ui_->BReloadTop}), {1024, 600},
                MatchHeaders(),

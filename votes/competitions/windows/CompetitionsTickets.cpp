@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "core/windows/DialogChrome.h"
+#include "platform/clock/Clock.h"
 #include "ui_CompetitionsTickets.h"
 #include "votes/competitions/TicketRequests.h"
 #include "votes/competitions/windows/BetWindowSupport.h"
@@ -23,7 +24,7 @@ TCompetitionsTickets::TCompetitionsTickets(TTicketsOpeners openers, QWidget* par
   WirePagedGrid(ui_->StringGridList, TicketsHeaders(), TLoadEnd::LastLoad);
   UseRegionalFormats(ui_->DateEditFrom, nullptr);
   UseRegionalFormats(ui_->DateEditTo, nullptr);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BMinimise, &QPushButton::clicked, this, [this] { Minimise(this); });
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {

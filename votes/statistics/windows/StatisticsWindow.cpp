@@ -8,6 +8,7 @@
 #include "core/login/Login.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "platform/clock/Clock.h"
 #include "votes/statistics/windows/StatisticsCharts.h"
 #include "votes/statistics/windows/StatisticsPeriodBar.h"
 #include "votes/statistics/windows/VisitorsLists.h"
@@ -16,7 +17,7 @@ namespace zr::votes {
 
 TStatisticsWindow::TStatisticsWindow(std::function<QDateTime()> clock, QWidget* parent)
     : QDialog(parent), clock_(std::move(clock)) {
-  if (!clock_) clock_ = [] { return QDateTime::currentDateTime(); };
+  if (!clock_) clock_ = &clock::Now;
 }
 
 TStatisticsWindow::~TStatisticsWindow() = default;

@@ -9,6 +9,7 @@
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EnterButton.h"
+#include "platform/clock/Clock.h"
 #include "ui_NewAccount.h"
 #include "wallet/account/AccountRequests.h"
 #include "wallet/common/MoneyMessages.h"
@@ -45,7 +46,7 @@ TNewAccount::TNewAccount(TSignInHook signIn, QWidget* parent)
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   ui_->ComboBoxTimeZones->addItems(TimeZoneItems());
   ui_->ComboBoxTimeZones->setCurrentIndex(-1);
-  ui_->EditBirthDate->setDate(QDate::currentDate());
+  ui_->EditBirthDate->setDate(clock::Today());
   connect(ui_->BCreate, &QPushButton::clicked, this, &TNewAccount::ActionSave);
   connect(ui_->BBusinessSectors, &QToolButton::clicked, this, &TNewAccount::ActionInit);
   connect(ui_->BLoadRegions, &QToolButton::clicked, this, &TNewAccount::GetRegionsFromCountry);
@@ -140,7 +141,7 @@ void TNewAccount::ResetForRegistration() {
   for (QLineEdit* edit : {ui_->EditAccountName, ui_->EditCity, ui_->EditEMail, ui_->EditLogin,
                           ui_->EditPassword, ui_->EditPasswordRetype, ui_->EditSMS})
     edit->clear();
-  ui_->EditBirthDate->setDate(QDate::currentDate());
+  ui_->EditBirthDate->setDate(clock::Today());
   ui_->ComboBoxCountries->setCurrentIndex(ui_->ComboBoxCountries->count() > 0 ? 0 : -1);
   ui_->ComboBoxBusinessSector->setCurrentIndex(ui_->ComboBoxBusinessSector->count() > 0 ? 0 : -1);
   ui_->ComboBoxCountryRegions->clear();

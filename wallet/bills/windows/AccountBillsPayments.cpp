@@ -5,6 +5,7 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
+#include "platform/clock/Clock.h"
 #include "ui_AccountBillsPayments.h"
 #include "wallet/common/windows/ListLoad.h"
 
@@ -22,7 +23,7 @@ TAccountBillsPayments::TAccountBillsPayments(QWidget* parent)
       [this](int block) { ActionLoad(block); }, this);
   periods_ = MakeBillPeriods(*ui_, this);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   ConnectAccountPicker(*ui_, this);
   connect(ui_->BLoad, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->EditSearch, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);

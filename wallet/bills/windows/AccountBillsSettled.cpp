@@ -6,6 +6,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/services/GridHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "platform/clock/Clock.h"
 #include "ui_AccountBillsSettled.h"
 #include "wallet/common/windows/ListLoad.h"
 
@@ -21,7 +22,7 @@ TAccountBillsSettled::TAccountBillsSettled(QWidget* parent)
       [this](int block) { LoadPage(block); }, this);
   periods_ = MakeBillPeriods(*ui_, this);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   ConnectAccountPicker(*ui_, this);
   connect(ui_->BLoad, &QPushButton::clicked, this, &TAccountBillsSettled::ActionLoad);
   connect(ui_->EditSearch, &QLineEdit::returnPressed, this, &TAccountBillsSettled::ActionLoad);

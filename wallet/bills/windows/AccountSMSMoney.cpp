@@ -5,6 +5,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "platform/clock/Clock.h"
 #include "ui_AccountSMSMoney.h"
 #include "wallet/bills/windows/ListDialogs.h"
 #include "wallet/common/windows/ListWindowParts.h"
@@ -24,7 +25,7 @@ TAccountSMSMoney::TAccountSMSMoney(QWidget* parent)
   period_ = new TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
                              {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   connect(ui_->BActualise, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   ui_->BNewTransfer->setEnabled(true);
   connect(ui_->BNewTransfer, &QPushButton::clicked, this, [this] {

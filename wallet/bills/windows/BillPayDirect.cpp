@@ -8,6 +8,7 @@
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EnterButton.h"
+#include "platform/clock/Clock.h"
 #include "ui_BillPayDirect.h"
 #include "wallet/common/MoneyMessages.h"
 #include "wallet/common/PrivilegePairs.h"
@@ -15,7 +16,7 @@
 
 namespace zr::wallet {
 TBillPayDirect::TBillPayDirect(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TBillPayDirect>()), today_(QDate::currentDate()) {
+    : QDialog(parent), ui_(std::make_unique<Ui::TBillPayDirect>()), today_(clock::Today()) {
   ui_->setupUi(this);
   core::windows::SetEnterButton(this, ui_->BValidate);
   core::windows::PrepareDialogWindow(this);

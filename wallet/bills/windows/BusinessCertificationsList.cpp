@@ -8,6 +8,7 @@
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "platform/clock/Clock.h"
 #include "ui_BusinessCertificationsList.h"
 #include "wallet/bills/windows/ListDialogs.h"
 #include "wallet/common/MoneyMessages.h"
@@ -29,7 +30,7 @@ TBusinessCertificationsList::TBusinessCertificationsList(QWidget* parent)
   period_ = new TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
                              {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   connect(ui_->BLoad, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->BDelete, &QPushButton::clicked, this, &TBusinessCertificationsList::ActionDelete);
   connect(ui_->BNewBusiness, &QPushButton::clicked, this,

@@ -7,6 +7,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EnterButton.h"
+#include "platform/clock/Clock.h"
 #include "ui_CurrencyExchangeList.h"
 #include "wallet/bills/windows/ListDialogs.h"
 #include "wallet/common/windows/ListWindowParts.h"
@@ -27,7 +28,7 @@ TCurrencyExchangeList::TCurrencyExchangeList(QWidget* parent)
   period_ = new TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
                              {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   connect(ui_->BActualise, &QPushButton::clicked, this, &TCurrencyExchangeList::ActionLoad);
   ui_->BNewPurchase->setEnabled(true);
   connect(ui_->BNewPurchase, &QPushButton::clicked, this, [this] {

@@ -11,6 +11,7 @@
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "platform/clock/Clock.h"
 #include "ui_PublishedBills.h"
 #include "wallet/common/MoneyMessages.h"
 #include "wallet/common/PrivilegePairs.h"
@@ -44,7 +45,7 @@ TPublishedBills::TPublishedBills(QWidget* parent)
       new TPeriodEdits({ui_->EditExpiryBegin, ui_->BExpiryBegin, "Select expiry start date"},
                        {ui_->EditExpiryEnd, ui_->BExpiryEnd, "Select expiry stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   connect(ui_->BLoad, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->BNew, &QPushButton::clicked, this, &TPublishedBills::New);
   connect(ui_->BOpen, &QPushButton::clicked, this, &TPublishedBills::Open);

@@ -13,6 +13,7 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
+#include "platform/clock/Clock.h"
 #include "wallet/common/windows/ListLoad.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
@@ -39,7 +40,7 @@ void TMoneyListWindow::WireList(int daysBack) {
       {Part<QLineEdit>("EditFinEnregistrement"), Part<QPushButton>("BFin"), "Select stop date"},
       this);
   busy_ = core::windows::TBusyState(Part<QWidget>("ImageLoading"));
-  const QDate today = QDate::currentDate();
+  const QDate today = clock::Today();
   SetPeriod(today.addDays(-daysBack), today);
   connect(Part<QPushButton>("BActualise"), &QPushButton::clicked, grid_,
           &apps::TPagedGrid::FirstLoad);

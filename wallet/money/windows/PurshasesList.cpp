@@ -3,6 +3,7 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/windows/EnterButton.h"
+#include "platform/clock/Clock.h"
 #include "ui_PurshasesList.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
@@ -17,7 +18,7 @@ TPurshasesList::TPurshasesList(QWidget* parent)
       new TPeriodEdits({ui_->EditMarketStart, ui_->BMarketStart, "Select start market date"},
                        {ui_->EditMarketStop, ui_->BMarketStop, "Select stop market date"}, this);
   WireList(0);
-  SetToday(QDate::currentDate());
+  SetToday(clock::Today());
   resize(1024, 720);
   connect(ui_->BNew, &QPushButton::clicked, this, &TPurshasesList::New);
 }

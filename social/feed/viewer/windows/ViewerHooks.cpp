@@ -16,6 +16,7 @@
 #include "market/market/windows/OpenAdsLink.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/PurchaseType.h"
+#include "platform/clock/Clock.h"
 #include "social/feed/viewer/windows/ViewerDialog.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -115,7 +116,7 @@ TViewerHooks CompleteViewerHooks(TViewerHooks hooks) {
       }
     };
   if (!hooks.ReturnNotificationPanel) hooks.ReturnNotificationPanel = &ReturnNotificationPanel;
-  if (!hooks.Today) hooks.Today = [] { return QDate::currentDate(); };
+  if (!hooks.Today) hooks.Today = &clock::Today;
   return hooks;
 }
 

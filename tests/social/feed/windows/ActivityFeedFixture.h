@@ -39,7 +39,7 @@ class ActivityFeedTest : public page::SocialPageTest {
         });
     scopedFeed = std::make_unique<page::TScopedPageNeighbours>(withFeed);
     // The model's days are the feed clock's: the history bound is its day.
-    Sim().UseDemoModel(ZR_SIM_DEMO_DATA, kFeedNow);
+    UseDemoAt(ZR_SIM_DEMO_DATA, kFeedNow);
   }
   void TearDown() override {
     QThreadPool::globalInstance()->waitForDone();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/login/Login.h"
+#include "platform/clock/Clock.h"
 #include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentReplyEditor.h"
 #include "tests/social/feed/windows/CommentBlockFixture.h"
@@ -93,7 +94,7 @@ TEST_F(CommentReplyEditorTest, TheEchosDateLineFollowsTheRegionalSettings) {
   for (const char* name : {"C", "en_US", "fr_FR"}) {
     const auto fs = settings::FormatSettings::FromLocale(QLocale(QString::fromLatin1(name)));
     core::Login().FormatSettings.Set(fs);
-    const QString day = QLocale::c().toString(QDate::currentDate(), fs.ShortDateFormat);
+    const QString day = QLocale::c().toString(clock::Today(), fs.ShortDateFormat);
     QTest::keyClicks(Memo(editor), QStringLiteral("x"));
     Enter(editor);
     const QString line =

@@ -1,6 +1,7 @@
 // The viewer as a user reaches it from the signed-in home window: the social
 // entry, the page's "Market", a search for "oil" and a click on a product's
-// picture open the publication over the market; Escape hides it. With the
+// picture open the publication over the market, on each weekday the day's
+// first product found; Escape hides it. With the
 // program's feed: a price tag opens its publication, the social block's
 // counters come back while no page was made (also the market preview's), and
 // the comment box stays in view as comments are added. A picture uploaded
@@ -55,6 +56,7 @@
 #include "social/relations/windows/PhotoWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/market/DemoMarketDay.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/PicturesRoute.h"
@@ -186,6 +188,17 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped;
 };
 
+// The viewer over the market on each weekday: the day's markets, their first
+// product found.
+class ViewerWalkDayTest : public ViewerWalkTest, public ::testing::WithParamInterface<int> {
+ protected:
+  ViewerWalkDayTest() { moment = core::home::SeedWeekday(GetParam()); }
+  void SetUp() override {
+    ViewerWalkTest::SetUp();
+    test::PutSharedMarketOnToday();
+  }
+};
+
 // The own page's "published yours: Fresh palm oil": its price tag opens the
 // product with its publication, not an unavailable one.
 TEST_F(ViewerWalkTest, APriceTagOpensTheProductsPublication) {
@@ -273,19 +286,26 @@ TEST_F(ViewerWalkTest, TheCommentBoxStaysInViewAsCommentsAreAdded) {
 
 // A product opens with its details column at the top: the comments that
 // arrive after the column was scrolled up do not push its card out of sight.
-TEST_F(ViewerWalkTest, TheViewersDetailsStayAtTheTopAfterTheCommentsArrive) {
+TEST_P(ViewerWalkDayTest, TheViewersDetailsStayAtTheTopAfterTheCommentsArrive) {
   const auto feed = UseFeed();
   market::TMarket& market = market::TMarketWindows::Market();
-  // The first product found, red palm oil, has four comments.
   ASSERT_NO_FATAL_FAILURE(SearchOil(market));
-  // A laptop's screen: the column has room for the card and part of the rest.
-  market.resize(1280, 800 - 42);
+  // A 720-line laptop screen: the column has room for the card and part of the
+  // rest, whatever comments the day's product has.
+  market.resize(1280, 720 - 42);
   TZRComments& viewer = PublicationViewerWindow();
   const page::IActivityBlock* earlier = viewer.SocialBlock();
   QTest::mouseClick(market.ProductRows()[0]->Form().ProdImage, Qt::LeftButton);
   TDataRepeaterSocialActitity* block = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; }));
-  ASSERT_TRUE(WaitFor([&] { return block->CommentThread()->DataRepeaterComment.size() >= 3; }));
+  // As many as the demo has for the product, once its answer was shown.
+  ASSERT_TRUE(WaitFor([&] { return !RequestsOf("PROD_COMMENT_LIST").empty(); }));
+  const QStringList thread =
+      Sim().Ask({}, "PROD_COMMENT_LIST", RequestsOf("PROD_COMMENT_LIST")[0].slotList).value();
+  Settle();
+  ASSERT_TRUE(WaitFor([&] {
+    return block->CommentThread()->DataRepeaterComment.size() == thread.value(0).toUInt();
+  }));
   QCoreApplication::processEvents();
   const QScrollBar* column = viewer.Form().ScrollBoxDetail->verticalScrollBar();
   ASSERT_GT(column->maximum(), 0);
@@ -344,7 +364,9 @@ TEST_F(ViewerWalkTest, APhotoTileOfThePageOpensThePictureOverThePage) {
   EXPECT_FALSE(socialPage.LayoutForm()->isVisible());
 }
 
-TEST_F(ViewerWalkTest, AProductFoundInTheMarketOpensOverTheMarket) {
+TEST_P(ViewerWalkDayTest, AProductFoundInTheMarketOpensOverTheMarket) {
+  const std::vector<test::TMarketRow> found = test::DemoMarket(Sim(), "oil", moment.date());
+  ASSERT_FALSE(found.empty());
   this->page->ActionSocial();
   page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
   ASSERT_TRUE(WaitFor([&] { return socialPage.isVisible() && socialPage.UserID == 2001; }));
@@ -357,12 +379,23 @@ TEST_F(ViewerWalkTest, AProductFoundInTheMarketOpensOverTheMarket) {
   market::TDataRepeaterProd& row = *market.ProductRows()[0];
   QTest::mouseClick(row.Form().ProdImage, Qt::LeftButton);
 
+  // The product's place among its publication's items, as the demo has them.
+  ASSERT_TRUE(WaitFor([&] { return !RequestsOf("PUB_DETAILS_FULL").empty(); }));
+  const QStringList asked = RequestsOf("PUB_DETAILS_FULL")[0].slotList;
+  EXPECT_EQ(asked.value(1), found[0].ProductID);
+  const QStringList items = Sim()
+                                .Ask({}, "PUB_DETAILS_FULL", asked)
+                                .value_or(QStringList())
+                                .value(21)
+                                .split(u'`', Qt::SkipEmptyParts);
+  const QString place =
+      QStringLiteral("%1 / %2").arg(items.indexOf(found[0].ProductID) + 1).arg(items.size());
   TZRComments& viewer = PublicationViewerWindow();
-  ASSERT_TRUE(WaitFor([&] { return viewer.Form().LabelProdCount->text() == "1 / 3"; }));
+  ASSERT_TRUE(WaitFor([&] { return viewer.Form().LabelProdCount->text() == place; }))
+      << viewer.Form().LabelProdCount->text().toStdString() << " for " << place.toStdString();
   EXPECT_TRUE(market.LayoutForm()->isVisible());
   EXPECT_TRUE(market.LayoutForm()->isAncestorOf(viewer.Form().LayoutForm));
-  EXPECT_EQ(viewer.Form().LabelProdName->text(), "Palm oil 5 L");
-  EXPECT_EQ(RequestsOf("PUB_DETAILS_FULL")[0].slotList[1], "3001");
+  EXPECT_EQ(viewer.Form().LabelProdName->text(), found[0].ProductName);
   ASSERT_TRUE(WaitFor([&] { return !viewer.IconImages().empty(); }));
   QTest::keyClick(&market, Qt::Key_Escape);
   EXPECT_FALSE(market.LayoutForm()->isVisible());
@@ -639,6 +672,9 @@ TEST_F(ViewerWalkTest, AnUploadedPictureShowsWhereverTheAccountsPicturesShow) {
       << "the home's logo";
   apps::neighbours::SetPhotoWindows({});
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWeekday, ViewerWalkDayTest, ::testing::Range(1, 8),
+                         core::home::WeekdayName);
 
 }  // namespace
 }  // namespace zr::social::feed::viewer
