@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <memory>
 
 #include "core/home/windows/DataRepeaterApplet.h"
+#include "core/windows/FocusMark.h"
 #include "core/windows/StyleNames.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "tests/support/core/windows/FocusShots.h"
@@ -189,6 +191,12 @@ TEST_F(HomeWindowsTest, TileActionsOpenTheirWindows) {
 // With the keyboard on it, each worded header button shows its text inside
 // the ring the mark draws round it ("Logs" as "_" and "X").
 TEST_F(HomeWindowsTest, HeaderButtonsKeepTheirTextInsideTheRing) {
+  struct TProgramSheet {
+    TProgramSheet() { qApp->setStyleSheet(windows::ApplicationStyleSheet()); }
+    ~TProgramSheet() { qApp->setStyleSheet(before); }
+    const QString before = qApp->styleSheet();
+  } sheet;
+  const std::unique_ptr<QObject> marks(windows::MarkTheFocusedControl(*qApp));
   OpenHome();
   ASSERT_TRUE(WaitFor([this] { return home->isVisible(); }));
   for (const char* name : {"Button2", "BMinimize", "CornerButton3"}) {
