@@ -85,7 +85,8 @@ TEST_F(SocialActorsTest, TheCloseSwitchSitsAtTheFootersRight) {
   auto* close = window.findChild<QCheckBox*>("SwitchClose");
   const auto rightGap = [&] {
     window.layout()->activate();
-    return window.width() - close->mapTo(&window, QPoint(close->width(), 0)).x();
+    // The box and its text are drawn from its left edge, whatever its width.
+    return window.width() - close->mapTo(&window, QPoint(close->sizeHint().width(), 0)).x();
   };
   window.show();
   ASSERT_FALSE(pager->isVisibleTo(&window));
