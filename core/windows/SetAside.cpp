@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 #include <functional>
 #include <utility>
@@ -38,9 +39,41 @@ void ShowWindow(QWidget* window, bool shown) {
     window->setVisible(shown);
 }
 
+// A window manager raises the window it gives the keyboard to. Once X has
+// given it, the windows that stood in front of it go in front again, in
+// their order; a key or click of the user's first leaves them as they are.
+class TFrontAgain final : public QObject {
+ public:
+  TFrontAgain(QWidget* keyboard, QList<QPointer<QWidget>> front)
+      : QObject(keyboard), keyboard_(keyboard), front_(std::move(front)) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TFrontAgain::Arrived);
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress) && event->spontaneous())
+      deleteLater();
+    return false;
+  }
+
+ private:
+  void Arrived(QWindow* focus) {
+    if (!focus || focus != keyboard_->windowHandle()) return;
+    for (const QPointer<QWidget>& window : front_)
+      if (window && window->isVisible()) window->raise();
+    deleteLater();
+  }
+
+  QWidget* keyboard_;
+  QList<QPointer<QWidget>> front_;
+};
+
 }  // namespace
 
 void TSetAside::Take(const QList<QWidget*>& windows) {
+  delete frontAgain_.data();
   QWidget* active = QApplication::activeWindow();
   keyboard_ = windows.contains(active) ? active : windows.isEmpty() ? nullptr : windows.back();
   Unannounced([&] {
@@ -56,6 +89,16 @@ void TSetAside::Refocus(const QList<TAside>& windows) {
     if (aside.Window && aside.Focused && aside.Focused->window() == aside.Window &&
         aside.Window->focusWidget() != aside.Focused && aside.Focused->isVisible())
       aside.Focused->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QPointer<QWidget>> TSetAside::InFrontOf(const QList<TAside>& windows, const QWidget* to) {
+  QList<QPointer<QWidget>> front;
+  bool behind = true;
+  for (const TAside& aside : windows) {
+    if (!behind && aside.Window) front.append(aside.Window);
+    if (aside.Window == to) behind = false;
+  }
+  return to && to->isVisible() ? front : QList<QPointer<QWidget>>{};
 }
 
 void TSetAside::BringBack() {
@@ -75,6 +118,9 @@ void TSetAside::BringBack() {
   QWidget* to = std::exchange(keyboard_, nullptr);
   Refocus(windows);
   if (to && to->isVisible() && !to->isActiveWindow()) QApplication::setActiveWindow(to);
+  delete frontAgain_.data();
+  if (QList<QPointer<QWidget>> front = InFrontOf(windows, to); !front.isEmpty())
+    frontAgain_ = new TFrontAgain(to, std::move(front));
   MoveAsMover([windows, to = QPointer<QWidget>(to)] {
     Refocus(windows);
     if (to && to->isVisible()) to->activateWindow();

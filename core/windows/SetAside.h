@@ -18,7 +18,9 @@ class TSetAside final {
   // keyboard (else the front one) gets it back when they return.
   void Take(const QList<QWidget*>& windows);
   // Shows again those still there, in the order they stood, and gives the
-  // keyboard back to the window that had it, on the control it was on.
+  // keyboard back to the window that had it, on the control it was on; the
+  // windows in front of it stay in front, though a window manager raises the
+  // window it gives the keyboard to.
   void BringBack();
 
  private:
@@ -29,9 +31,13 @@ class TSetAside final {
     QPointer<QWidget> Focused;
   };
   static void Refocus(const QList<TAside>& windows);
+  // Those still there of `windows` (back to front) that stood in front of `to`.
+  static QList<QPointer<QWidget>> InFrontOf(const QList<TAside>& windows, const QWidget* to);
 
   QList<TAside> windows_;
   QPointer<QWidget> keyboard_;
+  // Puts the windows in front of the one given the keyboard back in front.
+  QPointer<QObject> frontAgain_;
 };
 
 }  // namespace zr::core::windows

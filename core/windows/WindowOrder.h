@@ -1,6 +1,8 @@
 // The order in which the program's windows last came to the front: shown,
 // raised by the program, or activated (a window manager raises the window
-// the user clicks). Windows hidden together are shown again in that order.
+// the user clicks). Windows hidden together are shown again in that order;
+// hidden by a click (a minimise button), as they stood before that click
+// brought its window forward.
 #pragma once
 
 #include <QList>

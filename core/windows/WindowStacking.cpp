@@ -40,6 +40,20 @@ bool Blocks(const QWidget* modal, const std::vector<const QWindow*>& owners) {
 
 constexpr char kKeptInFront[] = "zrKeptInFront";
 
+// The window whose pop-up has the keyboard: Enter in a file chooser's name
+// field closes the chooser from the completion list open under it. Qt gives
+// such a list no owner; it reports to a control of its window.
+const QWidget* PopupOf(const QWindow* focus) {
+  const QWidget* popup = QApplication::activePopupWidget();
+  if (!focus || !popup || popup->windowHandle() != focus) return nullptr;
+  if (const QWindow* owner = focus->transientParent()) {
+    for (const QWidget* top : QApplication::topLevelWidgets())
+      if (top->windowHandle() == owner) return top;
+  }
+  const QWidget* to = popup->focusProxy() ? popup->focusProxy() : popup->parentWidget();
+  return to ? to->window() : nullptr;
+}
+
 }  // namespace
 
 bool TakesKeyboard(const QWidget* window) {
@@ -297,6 +311,7 @@ void TWindowStacking::GiveKeyboard(QWidget* window) {
 bool TWindowStacking::HasKeyboard(const QWidget* window) const {
   const QWindow* focus = QGuiApplication::focusWindow();
   if ((focus && focus == window->windowHandle()) || window == clicked_) return true;
+  if (PopupOf(focus) == window) return true;
   return handedTo_ == window && QGuiApplication::applicationState() == Qt::ApplicationActive &&
          (!focus || !focus->isVisible());
 }

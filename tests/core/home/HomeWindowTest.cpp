@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <memory>
 
 #include "core/home/windows/DataRepeaterApplet.h"
+#include "core/windows/FocusMark.h"
 #include "core/windows/StyleNames.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/core/windows/FocusShots.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/core/windows/PointerDrag.h"
 #include "ui_ZRNewHome.h"
@@ -183,6 +186,29 @@ TEST_F(HomeWindowsTest, TileActionsOpenTheirWindows) {
   EXPECT_EQ(recorder->Calls,
             (QStringList{"TCommandsManager toggled", "TZRIcon ApplyZRWindowStates 0",
                          "TAccountSettingsDetails modal AccountID=1001"}));
+}
+
+// With the keyboard on it, each worded header button shows its text inside
+// the ring the mark draws round it ("Logs" as "_" and "X").
+TEST_F(HomeWindowsTest, HeaderButtonsKeepTheirTextInsideTheRing) {
+  struct TProgramSheet {
+    TProgramSheet() { qApp->setStyleSheet(windows::ApplicationStyleSheet()); }
+    ~TProgramSheet() { qApp->setStyleSheet(before); }
+    const QString before = qApp->styleSheet();
+  } sheet;
+  const std::unique_ptr<QObject> marks(windows::MarkTheFocusedControl(*qApp));
+  OpenHome();
+  ASSERT_TRUE(WaitFor([this] { return home->isVisible(); }));
+  for (const char* name : {"Button2", "BMinimize", "CornerButton3"}) {
+    SCOPED_TRACE(name);
+    auto* button = Child<QPushButton>(home.get(), name);
+    button->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QRect glyphs = test::GlyphArea(*home, *button);
+    ASSERT_FALSE(glyphs.isEmpty());
+    EXPECT_TRUE(test::ClearOfTheRing(*button).contains(glyphs))
+        << glyphs.x() << "," << glyphs.width() << " in " << button->width();
+  }
 }
 
 // The editor validated, the tiles load again: the keyboard goes back to the

@@ -5,19 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/Messsages.h"
+#include "core/windows/SetAside.h"
+#include "core/windows/WindowOrder.h"
 #include "core/windows/WindowPlacement.h"
 #include "tests/support/core/windows/AskKeyboard.h"
 #include "tests/support/core/windows/XView.h"
@@ -29,7 +34,8 @@ namespace {
 // Modeless: a dialog shown without a modal loop (the stand-ins, the chat).
 // Viewer: the photo viewer's own frameless modal window over its opener.
 // Notice: a tool window that opens without the keyboard.
-enum class TKind { Window, Modal, Message, Modeless, Viewer, Notice };
+// Chooser: a modal file chooser, its name field completed from a list.
+enum class TKind { Window, Modal, Message, Modeless, Viewer, Notice, Chooser };
 
 // One thing the user does, then what X must show: `Order` the windows from
 // bottom to top (the others anywhere), `Focus` the one with the keyboard,
@@ -57,6 +63,11 @@ struct TStep {
   QPoint ClickAt{12, 12};
   // Clicked on its own "Close" button, which hides it on the release.
   QString ClosedByItsButton;
+  // Typed into the window with the keyboard until the completion list
+  // shows, then Enter, which closes its window.
+  QString TypedThenEnter;
+  // Its "_" clicked (at ClickAt) sets every window aside; then they come back.
+  QString MinimisedBy;
 };
 
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
@@ -108,6 +119,22 @@ TStep TurnTo(const QString& name, QPoint clickAt, QStringList order) {
 TStep CloseByItsButton(const QString& name, QPoint at, QStringList order, const QString& focus) {
   TStep step{{}, TKind::Window, {}, {}, order, focus, {}};
   step.ClosedByItsButton = name;
+  step.ClickAt = at;
+  return step;
+}
+
+// Enter with the completion list open: the chooser closes.
+TStep ChooseByEnter(const QString& typed, QStringList order, const QString& focus) {
+  TStep step{{}, TKind::Window, {}, {}, order, focus, {}};
+  step.TypedThenEnter = typed;
+  return step;
+}
+
+// The floating icon's minimise, asked by a click on `name`'s "_" at `at`, and
+// its restore.
+TStep MinimiseAndRestore(const QString& name, QPoint at, QStringList order, const QString& focus) {
+  TStep step{{}, TKind::Window, {}, {}, order, focus, {}};
+  step.MinimisedBy = name;
   step.ClickAt = at;
   return step;
 }
@@ -183,6 +210,8 @@ class TScene {
       ClickCorner(*shut, QPoint(60, 60));
     }
     if (step.Escape) RunXTool(QStringLiteral("xdotool"), {"key", "Escape"});
+    if (!step.TypedThenEnter.isEmpty()) TypeThenEnter(step.TypedThenEnter);
+    if (!step.MinimisedBy.isEmpty()) MinimiseAndRestore(*windows_.at(step.MinimisedBy), step);
     if (!step.Open.isEmpty()) Show(step);
   }
 
@@ -220,6 +249,17 @@ class TScene {
   }
 
  private:
+  static QWidget* MakeChooser(QWidget* owner) {
+    auto* chooser = new QDialog(owner);
+    PrepareDialogWindow(chooser);
+    auto* name = new QLineEdit(chooser);
+    name->setGeometry(20, 20, 300, 30);
+    name->setCompleter(new QCompleter(QStringList{"logo.jpg", "logo.png"}, name));
+    QObject::connect(name, &QLineEdit::returnPressed, chooser, &QDialog::accept);
+    name->setFocus();
+    return chooser;
+  }
+
   static QWidget* Make(TKind kind, QWidget* owner, const QString& name) {
     switch (kind) {
       case TKind::Message: {
@@ -240,10 +280,42 @@ class TScene {
         notice->setAttribute(Qt::WA_ShowWithoutActivating);
         return notice;
       }
+      case TKind::Chooser:
+        return MakeChooser(owner);
       case TKind::Window:
         break;
     }
     return new QWidget(owner, Qt::Window);
+  }
+
+  static bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+  }
+
+  static void TypeThenEnter(const QString& typed) {
+    RunXTool(QStringLiteral("xdotool"), {"type", typed});
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    RunXTool(QStringLiteral("xdotool"), {"key", "Return"});
+  }
+
+  void MinimiseAndRestore(QWidget& window, const TStep& step) {
+    auto* minimise = new QPushButton(QStringLiteral("_"), &window);
+    minimise->setGeometry(QRect(step.ClickAt - QPoint(12, 12), QSize(24, 24)));
+    QObject::connect(minimise, &QPushButton::clicked, &window, [this] {
+      QList<QWidget*> shown;
+      for (const auto& [name, open] : windows_)
+        if (open && open->isVisible()) shown << open;
+      aside_.Take(BackToFront(shown));
+    });
+    minimise->show();
+    QCoreApplication::processEvents();
+    ClickCorner(window, step.ClickAt);
+    ASSERT_TRUE(WaitFor([&window] { return !window.isVisible(); }));
+    aside_.BringBack();
   }
 
   static void ClickClose(QWidget& window, const TStep& step) {
@@ -265,7 +337,8 @@ class TScene {
     window->setWindowTitle(step.Open);
     if (step.At) window->move(*step.At);
     // Shown as exec() shows them, without the nested loop.
-    if (step.Kind == TKind::Modal || step.Kind == TKind::Message || step.Kind == TKind::Viewer)
+    if (step.Kind == TKind::Modal || step.Kind == TKind::Message || step.Kind == TKind::Viewer ||
+        step.Kind == TKind::Chooser)
       window->setWindowModality(Qt::ApplicationModal);
     window->show();
     windows_[step.Open] = window;
@@ -274,6 +347,7 @@ class TScene {
 
   std::map<QString, QPointer<QWidget>> windows_;
   std::vector<QPointer<QWidget>> created_;
+  TSetAside aside_;
 };
 
 // Waits, with a bound, for X to show what the step expects.
@@ -475,6 +549,21 @@ const std::vector<TCase>& Cases() {
       {"QuestionFromAPageOpenedOverTheAlbums", PageOverTheAlbumsRounds(5)},
       // Balances opened from home, the user turns to the log window and back, then Escape:
       // the keyboard goes back to home, not to the window the window manager focused last.
+      // A file chooser opened from Settings, closed by Enter in its name field while the
+      // completion list shows: the keyboard goes back to Settings, also with no window
+      // manager to hand it on.
+      {"ChooserClosedFromItsCompletionList",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("settings", TKind::Modal, "home", {"home", "settings"}),
+        Open("chooser", TKind::Chooser, "settings", {"home", "settings", "chooser"}),
+        ChooseByEnter("lo", {"home", "settings"}, "settings")}},
+      // Transfers opened over the social page, then the page's "_" and the restore:
+      // Transfers comes back in front, though the click raised the page and the page
+      // gets the keyboard back.
+      {"RestoreKeepsTheOrderBeforeTheMinimiseClick",
+       {OpenAt("home", {0, 0}, {"home"}), OpenAt("page", {660, 0}, {"home", "page"}),
+        OpenAt("transfers", {330, 260}, {"home", "page", "transfers"}),
+        MinimiseAndRestore("page", {650, 100}, {"home", "page", "transfers"}, "page")}},
       {"ClosedAfterATurnToAnotherWindow",
        {OpenAt("home", {0, 0}, {"home"}), OpenAt("logs", {660, 0}, {"home", "logs"}),
         TurnTo("home", {"logs", "home"}), OpenAt("balances", {100, 300}, {"home", "balances"}),
@@ -489,11 +578,13 @@ class WindowStackingOnX : public ::testing::TestWithParam<TCase> {};
 TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
   TScene scene;
   for (const TStep& step : GetParam().Steps) {
-    SCOPED_TRACE((!step.Open.isEmpty()          ? "open " + step.Open
-                  : !step.Activate.isEmpty()    ? "turn to " + step.Activate
-                  : step.Escape                 ? QStringLiteral("Escape")
-                  : !step.Focused.isEmpty()     ? "focus " + step.Focused
-                  : !step.ShutByClick.isEmpty() ? "click shut " + step.ShutByClick
+    SCOPED_TRACE((!step.Open.isEmpty()             ? "open " + step.Open
+                  : !step.Activate.isEmpty()       ? "turn to " + step.Activate
+                  : step.Escape                    ? QStringLiteral("Escape")
+                  : !step.Focused.isEmpty()        ? "focus " + step.Focused
+                  : !step.ShutByClick.isEmpty()    ? "click shut " + step.ShutByClick
+                  : !step.TypedThenEnter.isEmpty() ? "type and Enter " + step.TypedThenEnter
+                  : !step.MinimisedBy.isEmpty()    ? "minimise and restore by " + step.MinimisedBy
                   : !step.ClosedByItsButton.isEmpty()
                       ? "close by its button " + step.ClosedByItsButton
                       : "close " + step.Close.join(' '))

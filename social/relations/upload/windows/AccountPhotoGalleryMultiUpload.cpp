@@ -114,9 +114,8 @@ TAccountPhotoGalleryMultiUpload::TAccountPhotoGalleryMultiUpload(TUploaderOption
   connect(ui_->ImageAddWave, &QPushButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::AddWave);
   core::windows::OnClick(ui_->Text5, [this] { Minimise(); });
-  core::windows::OnClick(ui_->TextFinishedCount, [this] {
-    if (minimize_) ShowAgain();
-  });
+  // The counter here takes no click and no Tab: minimised, the window leaves
+  // a counter of its own in the caller's panel, and that one shows it again.
   for (QLabel* users : {ui_->TextAutoTagTitle, ui_->TextZRTagsMore})
     core::windows::OnClick(users, [users] {
       core::services::ItemOpenUsersListClick(users->property("tagString").toString());

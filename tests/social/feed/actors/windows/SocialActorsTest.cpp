@@ -3,7 +3,9 @@
 // relationship look-ups.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -74,6 +76,28 @@ TEST_F(SocialActorsTest, FirstPageThenAnotherAndKeysDuringALoad) {
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].slotList[10], QStringLiteral("2"));
   EXPECT_EQ(window.RowCount(), 1);
+}
+
+// The close switch sits at the footer's right, with the pager hidden (one
+// page) and shown.
+TEST_F(SocialActorsTest, TheCloseSwitchSitsAtTheFootersRight) {
+  auto* pager = window.findChild<core::windows::TFormButtons*>("ListBoxBlocks");
+  auto* close = window.findChild<QCheckBox*>("SwitchClose");
+  const auto rightGap = [&] {
+    window.layout()->activate();
+    // The box and its text are drawn from its left edge, whatever its width.
+    return window.width() - close->mapTo(&window, QPoint(close->sizeHint().width(), 0)).x();
+  };
+  window.show();
+  ASSERT_FALSE(pager->isVisibleTo(&window));
+  const int alone = rightGap();
+  EXPECT_LT(alone, 30);
+  window.SocialActorsList(FansOf7001());
+  ASSERT_TRUE(Loaded(window));
+  ASSERT_TRUE(pager->isVisibleTo(&window));
+  EXPECT_EQ(rightGap(), alone);
+  EXPECT_LT(pager->mapTo(&window, QPoint(pager->width(), 0)).x(),
+            close->mapTo(&window, QPoint(0, 0)).x());
 }
 
 // Each key searches; each reply sets the pager while the user types on.
