@@ -2,6 +2,7 @@
 // and no layout or style sheet of the control changes for it.
 #include "core/windows/FocusMark.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/windows/CurrentRow.h"
 #include "core/windows/PopupPanels.h"
 
 namespace zr::core::windows {
@@ -55,18 +57,7 @@ class TFocusMarkWidget final : public QWidget {
       ringArea.addRect(rect());
       painter.setClipPath(ringArea.subtracted(glyphs));
     }
-    const QRect outer = rect();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kMarkColour);
-    // Four bands: the control shows through the middle.
-    const int w = kMarkWidth;
-    painter.drawRect(0, 0, outer.width(), w);
-    painter.drawRect(0, outer.height() - w, outer.width(), w);
-    painter.drawRect(0, w, w, outer.height() - 2 * w);
-    painter.drawRect(outer.width() - w, w, w, outer.height() - 2 * w);
-    painter.setPen(kMarkEdge);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(outer.adjusted(w, w, -w - 1, -w - 1));
+    PaintMarkRing(painter, rect());
   }
 
  private:
@@ -114,6 +105,28 @@ class TFocusMarkWidget final : public QWidget {
   }
 };
 
+}  // namespace
+
+void PaintMarkRing(QPainter& painter, const QRect& outer) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kMarkColour);
+  // Four bands: what is ringed shows through the middle.
+  const int w = kMarkWidth;
+  const int x = outer.x(), y = outer.y();
+  painter.drawRect(x, y, outer.width(), w);
+  painter.drawRect(x, y + outer.height() - w, outer.width(), w);
+  painter.drawRect(x, y + w, w, outer.height() - 2 * w);
+  painter.drawRect(x + outer.width() - w, y + w, w, outer.height() - 2 * w);
+  painter.setPen(kMarkEdge);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(outer.adjusted(w, w, -w - 1, -w - 1));
+  painter.restore();
+}
+
+namespace {
+
 bool Marks(const QWidget* control) {
   const QWidget* window = control->window();
   return !control->isWindow() && window->windowType() != Qt::Popup &&
@@ -134,8 +147,19 @@ class TOneMarkStyle final : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     const TUnfocused unfocused(option, widget);
-    if (element == PE_FrameFocusRect && unfocused.Marked) return;
+    if (element == PE_FrameFocusRect && unfocused.Marked) {
+      // The current item of a view the style sheet draws itself (or of a
+      // calendar's days) still shows, with the program's ring.
+      if (ItemViewOf(widget)) PaintMarkRing(*painter, option->rect);
+      return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // The base style's frame was the only mark of a current row not
+    // selected; the ring goes over the item's ground and under its text.
+    if (element != PE_PanelItemViewItem || !unfocused.Marked) return;
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (const QAbstractItemView* view = ItemViewOf(widget); item && view)
+      PaintCurrentRowPart(*painter, *item, *view);
   }
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
@@ -277,6 +301,7 @@ class TFocusMarks final : public QObject {
 QObject* MarkTheFocusedControl(QCoreApplication& app) {
   auto* watcher = new TFocusMarks(&app);
   app.installEventFilter(watcher);
+  ShowCurrentRows(app, watcher);
   DrawOneMark();
   return watcher;
 }

@@ -16,6 +16,7 @@
 #include "tests/app/TourGui.h"
 #include "tests/app/TourKeyboardGrab.h"
 #include "tests/app/TourRequests.h"
+#include "tests/app/TourRows.h"
 #include "tests/app/TourStops.h"
 #include "tests/app/TourTable.h"
 #include "tests/app/TourWindows.h"
@@ -323,6 +324,26 @@ void CheckStops(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& r
   if (stops.InTable) run.Note(QStringLiteral("Tab stays in a table and never comes back round"));
 }
 
+// After Tab and Down each list and table shows its current row, selected
+// where the view selects rows. A list that is still loading (an Enter just
+// sent its search) is judged once its rows have come.
+void CheckRows(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run) {
+  if (row.OpensWithoutKeyboard) return run.NotApplicable(TCheck::Rows);
+  AwaitKeyboard(window);
+  TRowFaults rows;
+  Poll(
+      [&] {
+        rows = OnGui<TRowFaults>([window] { return window ? RowsOf(window.data()) : TRowFaults{}; },
+                                 60s)
+                   .value_or(TRowFaults{});
+        return rows.Active && rows.Faults.isEmpty();
+      },
+      10s);
+  if (!rows.Active) return run.Mark(TCheck::Rows, false, "it has no keyboard to walk it by");
+  if (rows.Views == 0) return run.NotApplicable(TCheck::Rows);
+  run.Mark(TCheck::Rows, rows.Faults.isEmpty(), rows.Faults.join(QStringLiteral("; ")));
+}
+
 // Dragged by its background with the pointer, then put back.
 void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWindowState& shown,
                TRowRun& run) {
@@ -428,7 +449,7 @@ void Report(const TTourRow& row, const TRowRun& run) {
         << Cell(run, TCheck::Keyboard) << " | " << Cell(run, TCheck::NotBlocked) << " | "
         << Cell(run, TCheck::Closes) << ", back " << Cell(run, TCheck::KeyboardBack) << " | "
         << Cell(run, TCheck::Fits) << " | " << Cell(run, TCheck::Stops) << " | "
-        << Cell(run, TCheck::Drags) << " | " << Cell(run, TCheck::Leaves) << " | "
+        << Cell(run, TCheck::Rows) << " | " << Cell(run, TCheck::Drags) << " | " << Cell(run, TCheck::Leaves) << " | "
         << Cell(run, TCheck::Enter) << " |\n";
   for (const QString& fault : run.Faults()) Out() << "    " << fault << "\n";
   for (const QString& note : run.Notes()) Out() << "    note: " << note << "\n";
@@ -469,6 +490,7 @@ int RunRow(const TTourRow& row, const TTourOptions& options, const QPointer<QWid
     CheckStops(row, opened.Window, run);
     CheckDrag(row, opened.Window, shown, run);
     CheckEnterSends(row, opened.Window, run, options.SimLog);
+    CheckRows(row, opened.Window, run);
     if (row.Start)
       run.NotApplicable(TCheck::Closes);
     else
@@ -532,7 +554,7 @@ int RunTour(const TTourOptions& options) {
     return 0;
   }
   Out() << "| window kind | opener | on top | keyboard | not blocked | closes | fits | stops | "
-           "drags | leaves | enter |\n";
+           "rows | drags | leaves | enter |\n";
   int failures = 0;
   for (const TTourRow& row : TourRows()) {
     if (!Chosen(row, options.Group)) continue;

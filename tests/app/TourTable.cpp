@@ -82,6 +82,12 @@ std::vector<TTourRow> HomeRows() {
       Large(Row("home", "TAccountTransfers", {Home("Text4")})),
       Large(Row("home", "TPurshasesList", {Home("Text5")})),
       Large(Row("home", "TAccountBillsPayments", {Home("Text6")})),
+      // The bills a search finds, in the grid whose selected row "Pay this" pays.
+      Row("home", "TSearchBill",
+          {Home("Text6"),
+           {QStringLiteral("TAccountBillsPayments"), QStringLiteral("BNewPayBill")},
+           {QStringLiteral("TSearchBill"), QStringLiteral("EditSearchBill=CT-2024")},
+           {QStringLiteral("TSearchBill"), QStringLiteral("BSearch")}}),
       Large(Row("home", "TAccountSettings", {Home("LabelSettings")})),
       Large(Row("home", "TProductsSales", {Home("TextSales")})),
       Row("home", "TProductsSales", {Home("RoundRectSalesNotifs")}),
@@ -232,6 +238,8 @@ const char* CheckName(TCheck check) {
       return "fits";
     case TCheck::Stops:
       return "stops";
+    case TCheck::Rows:
+      return "rows";
     case TCheck::Drags:
       return "drags";
     case TCheck::Closes:

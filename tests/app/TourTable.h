@@ -23,6 +23,7 @@ enum class TCheck {
   NotBlocked,
   Fits,
   Stops,
+  Rows,
   Drags,
   Closes,
   KeyboardBack,

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/windows/StyleNames.h"
 #include "tests/support/core/windows/FocusShots.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
+#include "tests/support/core/windows/RowShots.h"
 #include "tests/support/core/windows/ScrollingColumn.h"
 
 namespace zr::core::windows {
@@ -215,6 +217,76 @@ TEST(FocusMark, TheRingIsTheControlsOnlyMark) {
       for (int x = 0; x < focused.width(); ++x)
         changed += focused.pixel(x, y) != unfocused.pixel(x, y);
     EXPECT_EQ(changed, 0) << name;
+  }
+}
+
+enum class TViewKind { List, StyledList, RowGrid, CellGrid };
+
+QAbstractItemView* MakeView(TViewKind kind, int rows) {
+  if (kind == TViewKind::List || kind == TViewKind::StyledList) {
+    auto* list = new QListWidget;
+    for (int r = 0; r < rows; ++r) list->addItem(QStringLiteral("Account %1").arg(r));
+    // Its items drawn by the style sheet, not the style.
+    if (kind == TViewKind::StyledList) ApplyStyleName(list, QStringLiteral("ListBoxStyleZR1"));
+    return list;
+  }
+  auto* grid = new QTableWidget(rows, 3);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < 3; ++c)
+      grid->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1-%2").arg(r).arg(c)));
+  grid->setSelectionBehavior(kind == TViewKind::RowGrid ? QAbstractItemView::SelectRows
+                                                        : QAbstractItemView::SelectItems);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return grid;
+}
+
+// Tab into a list or table, then Down: the current row shows, and the
+// others look as they did; where the view selects rows, the selected row is
+// the current one from the moment the keyboard enters, also with one row
+// (Down cannot move there), so a button acting on the selected row acts on
+// the one shown.
+TEST(FocusMark, TheCurrentRowOfAListShows) {
+  struct TCase {
+    const char* name;
+    TViewKind kind;
+    int rows;
+  };
+  const TCase cases[] = {
+      {"list", TViewKind::List, 4},
+      {"list drawn by the style sheet", TViewKind::StyledList, 4},
+      {"grid of rows", TViewKind::RowGrid, 4},
+      {"grid of rows, one row", TViewKind::RowGrid, 1},
+      {"grid of cells", TViewKind::CellGrid, 4},
+  };
+  const TProgramSheet sheet;
+  for (const TCase& c : cases) {
+    Driver keyboard;
+    const std::string name = c.name;
+    QAbstractItemView* view = MakeView(c.kind, c.rows);
+    const bool selectsRows = c.kind != TViewKind::CellGrid;
+    auto* before = new QPushButton("Search");
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(before);
+    column->addWidget(view);
+    window.resize(360, 260);
+    ASSERT_TRUE(Driver::Open(window)) << name;
+    before->setFocus(Qt::TabFocusReason);
+    Driver::Press(Qt::Key_Tab);
+    ASSERT_TRUE(view->hasFocus()) << name;
+    ASSERT_TRUE(view->currentIndex().isValid()) << name;
+    const auto selected = [view] {
+      return view->selectionModel()->isRowSelected(view->currentIndex().row(), {});
+    };
+    if (selectsRows) EXPECT_TRUE(selected()) << name << ": entered";
+    Driver::Press(Qt::Key_Down);
+    EXPECT_EQ(view->currentIndex().row(), std::min(1, c.rows - 1)) << name;
+    if (selectsRows) EXPECT_TRUE(selected()) << name << ": after Down";
+    const test::TRowLook look = test::CurrentRowLook(window, *view);
+    EXPECT_GE(look.Current, look.Needed) << name;
+    EXPECT_LE(look.Other, 0) << name;
+    EXPECT_TRUE(view->hasFocus()) << name;
   }
 }
 
