@@ -63,6 +63,8 @@ bool TWindowOrder::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   if (type == QEvent::MouseButtonPress && event->spontaneous() && IsProgramWindow(widget->window()))
     OpenClick(widget->window(), static_cast<QMouseEvent*>(event)->timestamp());
+  // A key means the click is over, its release lost with a window it closed.
+  if (type == QEvent::KeyPress && event->spontaneous()) click.reset();
   // Over once the release has been handled.
   if (type == QEvent::MouseButtonRelease && event->spontaneous() && click)
     QMetaObject::invokeMethod(

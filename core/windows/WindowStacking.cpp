@@ -40,18 +40,21 @@ bool Blocks(const QWidget* modal, const std::vector<const QWindow*>& owners) {
 
 constexpr char kKeptInFront[] = "zrKeptInFront";
 
-// The window whose pop-up has the keyboard: Enter in a file chooser's name
-// field closes the chooser from the completion list open under it. Qt gives
+// The window whose pop-up Qt counts as having the keyboard: Enter in a file
+// chooser's name field closes the chooser from the completion list open
+// under it, and Qt tells of the list's going after the chooser's. Qt gives
 // such a list no owner; it reports to a control of its window.
 const QWidget* PopupOf(const QWindow* focus) {
-  const QWidget* popup = QApplication::activePopupWidget();
-  if (!focus || !popup || popup->windowHandle() != focus) return nullptr;
-  if (const QWindow* owner = focus->transientParent()) {
+  if (!focus) return nullptr;
+  for (const QWidget* popup : QApplication::topLevelWidgets()) {
+    if (popup->windowHandle() != focus || popup->windowType() != Qt::Popup) continue;
+    if (const QWidget* to = popup->focusProxy() ? popup->focusProxy() : popup->parentWidget())
+      return to->window();
     for (const QWidget* top : QApplication::topLevelWidgets())
-      if (top->windowHandle() == owner) return top;
+      if (focus->transientParent() && top->windowHandle() == focus->transientParent()) return top;
+    return nullptr;
   }
-  const QWidget* to = popup->focusProxy() ? popup->focusProxy() : popup->parentWidget();
-  return to ? to->window() : nullptr;
+  return nullptr;
 }
 
 }  // namespace
