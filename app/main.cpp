@@ -30,6 +30,7 @@
 #include "core/startup/StepTrace.h"
 #include "core/startup/windows/DefaultStartupWindows.h"
 #include "core/startup/windows/WidgetShell.h"
+#include "core/windows/BoxWidths.h"
 #include "core/windows/CalendarRH.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
@@ -234,6 +235,7 @@ int RunProgram(int argc, char** argv) {
   zr::interp::RegisterUserInput(windows);
   MarkStartupStep("families registered");
   zr::core::windows::ApplyApplicationStyle(app);
+  zr::core::windows::FitBoxesToTheirEntries(app);
   zr::core::windows::InstallWindowPlacement(app);
   zr::core::windows::DragEveryWindow(app);
   zr::core::windows::InstallKeyboardConventions(app);

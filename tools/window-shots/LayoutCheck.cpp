@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -160,6 +161,35 @@ void CheckTable(const QTableView& table, QStringList& cut) {
   }
 }
 
+// A drop-down list narrower than its widest entry needs shows it cut once
+// it is chosen (the need is the list's own rule for an entry): it took its
+// width before its entries came. A list whose form gives it a width of so
+// many characters cuts by design.
+void CheckComboBox(const QComboBox& box, QStringList& cut) {
+  const QComboBox::SizeAdjustPolicy policy = box.sizeAdjustPolicy();
+  if (policy != QComboBox::AdjustToContents && policy != QComboBox::AdjustToContentsOnFirstShow)
+    return;
+  const QFontMetrics metrics(box.font());
+  QString widest;
+  int widestWidth = -1;
+  for (int i = 0; i < std::min(box.count(), 100); ++i)
+    if (const int width = metrics.boundingRect(box.itemText(i)).width(); width > widestWidth) {
+      widest = box.itemText(i);
+      widestWidth = width;
+    }
+  if (widestWidth <= 0) return;
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.editable = box.isEditable();
+  option.frame = box.hasFrame();
+  const QSize needs = box.style()->sizeFromContents(
+      QStyle::CT_ComboBox, &option, QSize(widestWidth, metrics.height()), &box);
+  // A list its layout squeezed below the least width it asks for is a
+  // squeezed layout, not a list measured before its entries came.
+  if (box.width() < needs.width() && box.width() >= box.minimumSizeHint().width())
+    cut.append(Cut(box, widest, box.size(), needs));
+}
+
 // A multi-line box its layout squeezed below two lines, with text to scroll,
 // reads as a cut one-line field.
 void CheckMultiLine(const QAbstractScrollArea& box, QStringList& cut) {
@@ -235,6 +265,8 @@ QStringList CutControls(const QWidget& window) {
       CheckList(*list, cut);
     else if (const auto* table = qobject_cast<const QTableView*>(control))
       CheckTable(*table, cut);
+    else if (const auto* combo = qobject_cast<const QComboBox*>(control))
+      CheckComboBox(*combo, cut);
     else if (qobject_cast<const QPlainTextEdit*>(control) ||
              qobject_cast<const QTextEdit*>(control))
       CheckMultiLine(*static_cast<const QAbstractScrollArea*>(control), cut);

@@ -107,7 +107,11 @@ TShotWindow Basket() {
             window->ActionLoad();
             return Polled<market::TMarketBasket>(
                 std::move(window),
-                [](market::TMarketBasket& w) { return !w.Busy() && !w.Rows().empty(); },
+                // The operators arrive after the window shows.
+                [](market::TMarketBasket& w) {
+                  const auto* operators = w.findChild<QComboBox*>(QStringLiteral("PopupBoxOperator"));
+                  return !w.Busy() && !w.Rows().empty() && operators && operators->count() > 0;
+                },
                 std::move(loaded));
           }};
 }

@@ -29,6 +29,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
+#include "core/windows/BoxWidths.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/FocusMark.h"
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
   zr::settings::Settings::instance().Configure(QApplication::arguments().mid(0, 1));
   zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
   zr::core::windows::ApplyApplicationStyle(app);
+  zr::core::windows::FitBoxesToTheirEntries(app);
   // Windows fit the screen, open where the client opens them, drag by their
   // background and close by Escape; closing the last one is not the end here.
   app.setQuitOnLastWindowClosed(false);
