@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPointer>
+#include <algorithm>
 
 #include "core/windows/WidgetFilter.h"
 

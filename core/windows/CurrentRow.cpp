@@ -78,11 +78,12 @@ void SelectRowEntered(QAbstractItemView& view) {
   QModelIndex current = view.currentIndex();
   if (!current.isValid()) current = FirstItem(view);
   if (!current.isValid()) return;
-  const bool selected = SelectsRows(view) ? selection->isRowSelected(current.row(), current.parent())
-                                          : selection->isSelected(current);
+  const bool selected = SelectsRows(view)
+                            ? selection->isRowSelected(current.row(), current.parent())
+                            : selection->isSelected(current);
   // A choice of several rows (Extended) stays the user's.
-  if (selected || (selection->hasSelection() &&
-                   view.selectionMode() == QAbstractItemView::ExtendedSelection)) {
+  if (selected ||
+      (selection->hasSelection() && view.selectionMode() == QAbstractItemView::ExtendedSelection)) {
     if (current != view.currentIndex())
       selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     return;
@@ -115,8 +116,7 @@ class TCurrentRows final : public TWidgetFilter {
     if (!view) return;
     RepaintRowsOnMove(*view);
     // A click chooses its own row.
-    if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-      SelectRowEntered(*view);
+    if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) SelectRowEntered(*view);
   }
 };
 
@@ -133,7 +133,8 @@ void PaintCurrentRowPart(QPainter& painter, const QStyleOptionViewItem& item,
   // The item may be drawn elsewhere than in the viewport (a dragged row's picture).
   const QRect shown = view.visualRect(item.index);
   if (shown.isEmpty()) return;
-  const QRect ringed = RingedArea(view, item.index).translated(item.rect.topLeft() - shown.topLeft());
+  const QRect ringed =
+      RingedArea(view, item.index).translated(item.rect.topLeft() - shown.topLeft());
   painter.save();
   painter.setClipRect(item.rect, Qt::IntersectClip);
   PaintMarkRing(painter, ringed);

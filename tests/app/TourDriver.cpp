@@ -449,8 +449,8 @@ void Report(const TTourRow& row, const TRowRun& run) {
         << Cell(run, TCheck::Keyboard) << " | " << Cell(run, TCheck::NotBlocked) << " | "
         << Cell(run, TCheck::Closes) << ", back " << Cell(run, TCheck::KeyboardBack) << " | "
         << Cell(run, TCheck::Fits) << " | " << Cell(run, TCheck::Stops) << " | "
-        << Cell(run, TCheck::Rows) << " | " << Cell(run, TCheck::Drags) << " | " << Cell(run, TCheck::Leaves) << " | "
-        << Cell(run, TCheck::Enter) << " |\n";
+        << Cell(run, TCheck::Rows) << " | " << Cell(run, TCheck::Drags) << " | "
+        << Cell(run, TCheck::Leaves) << " | " << Cell(run, TCheck::Enter) << " |\n";
   for (const QString& fault : run.Faults()) Out() << "    " << fault << "\n";
   for (const QString& note : run.Notes()) Out() << "    note: " << note << "\n";
   if (!row.Reason.isEmpty()) Out() << "    allowed: " << row.Reason << "\n";

@@ -38,8 +38,7 @@ bool SelectsRows(const QAbstractItemView& view) {
 
 bool CurrentSelected(const QAbstractItemView& view) {
   const QModelIndex current = view.currentIndex();
-  return current.isValid() &&
-         view.selectionModel()->isRowSelected(current.row(), current.parent());
+  return current.isValid() && view.selectionModel()->isRowSelected(current.row(), current.parent());
 }
 
 void PressDown(QWidget& view) {
@@ -62,7 +61,8 @@ QString RowFault(QWidget& window, QAbstractItemView& view) {
     return QStringLiteral("the selection stays behind the current row after Down");
   const test::TRowLook look = test::CurrentRowLook(window, view);
   if (look.Shown()) return {};
-  return QStringLiteral("row %1 is no different as current (%2 pixels change, %3 needed; %4 on another row)")
+  return QStringLiteral(
+             "row %1 is no different as current (%2 pixels change, %3 needed; %4 on another row)")
       .arg(guard ? guard->currentIndex().row() : -1)
       .arg(look.Current)
       .arg(look.Needed)
@@ -85,7 +85,8 @@ TRowFaults RowsOf(QWidget* window) {
     if (!view || !Judged(*view, *window)) continue;
     ++faults.Views;
     if (const QString fault = RowFault(*window, *view); !fault.isEmpty())
-      faults.Faults << (view ? NameOf(*view) : QStringLiteral("a list")) + QStringLiteral(": ") + fault;
+      faults.Faults << (view ? NameOf(*view) : QStringLiteral("a list")) + QStringLiteral(": ") +
+                           fault;
   }
   if (before && window->isVisible()) before->setFocus(Qt::OtherFocusReason);
   return faults;

@@ -182,8 +182,8 @@ void CheckComboBox(const QComboBox& box, QStringList& cut) {
   option.initFrom(&box);
   option.editable = box.isEditable();
   option.frame = box.hasFrame();
-  const QSize needs = box.style()->sizeFromContents(
-      QStyle::CT_ComboBox, &option, QSize(widestWidth, metrics.height()), &box);
+  const QSize needs = box.style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                    QSize(widestWidth, metrics.height()), &box);
   // A list its layout squeezed below the least width it asks for is a
   // squeezed layout, not a list measured before its entries came.
   if (box.width() < needs.width() && box.width() >= box.minimumSizeHint().width())

@@ -109,7 +109,8 @@ TShotWindow Basket() {
                 std::move(window),
                 // The operators arrive after the window shows.
                 [](market::TMarketBasket& w) {
-                  const auto* operators = w.findChild<QComboBox*>(QStringLiteral("PopupBoxOperator"));
+                  const auto* operators =
+                      w.findChild<QComboBox*>(QStringLiteral("PopupBoxOperator"));
                   return !w.Busy() && !w.Rows().empty() && operators && operators->count() > 0;
                 },
                 std::move(loaded));
