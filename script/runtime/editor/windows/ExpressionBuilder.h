@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <Qsci/qscilexer.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,7 +19,6 @@
 #include "script/runtime/editor/windows/EditorStylers.h"
 
 class QListWidget;
-class QsciLexer;
 class QTableWidget;
 class QsciScintilla;
 
