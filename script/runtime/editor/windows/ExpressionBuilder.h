@@ -1,9 +1,10 @@
 // The script editor window ("Expression Builder"): code memo, side panels, test run and catalogue.
 #pragma once
 
+#include <Qsci/qscilexer.h>
+
 #include <QDialog>
 #include <QPointer>
-#include <Qsci/qscilexer.h>
 #include <functional>
 #include <memory>
 #include <vector>
