@@ -434,89 +434,113 @@ QDate DayIn(const QString& text) {
              : QDate();
 }
 
-void CheckPastDays(const sim::CommandTable& moved, const QDate& today, Faults& faults) {
-  for (const Said& s : RuleReplies(moved)) {
-    if (std::none_of(std::begin(kPastLists), std::end(kPastLists),
-                     [&](const char* command) { return s.command == QLatin1String(command); }))
-      continue;
-    for (int column = 0; column < s.reply.size(); ++column)
-      for (const QString& cell : Cells(s.reply[column]))
-        if (DayIn(cell).isValid() && DayIn(cell) > today) {
-          faults << QStringLiteral("%1 column %2: \"%3\" after today, %4")
-                        .arg(s.where)
-                        .arg(column)
-                        .arg(cell, today.toString(u"d/M/yyyy"));
-          break;
-        }
-  }
+// How many cells, matches and publication rows the checks saw: none would
+// mean the walks no longer reach what is checked.
+struct Checked {
+  int days = 0, matches = 0, publications = 0;
+};
+
+void CheckPastDays(const Said& s, const QDate& today, Faults& faults, Checked& checked) {
+  if (std::none_of(std::begin(kPastLists), std::end(kPastLists),
+                   [&](const char* command) { return s.command == QLatin1String(command); }))
+    return;
+  for (int column = 0; column < s.reply.size(); ++column)
+    for (const QString& cell : Cells(s.reply[column])) {
+      const QDate day = DayIn(cell);
+      if (!day.isValid()) continue;
+      ++checked.days;
+      if (day > today) {
+        faults << QStringLiteral("%1 column %2: \"%3\" after today, %4")
+                      .arg(s.where)
+                      .arg(column)
+                      .arg(cell, today.toString(u"d/M/yyyy"));
+        break;
+      }
+    }
 }
 
 // A match is scheduled before its kick-off, live in the two hours after it
-// and finished later.
-void CheckMatches(const sim::CommandTable& moved, const QDateTime& now, Faults& faults) {
-  for (const Said& s : RuleReplies(moved)) {
-    if (s.command != u"ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES") continue;
-    const QStringList states = Cells(s.reply.value(5)), times = Cells(s.reply.value(11));
-    const QStringList days = Cells(s.reply.value(12));
-    for (qsizetype row = 0; row < Rows(s.reply); ++row) {
-      const QDateTime kickOff(DayIn(days.value(row)),
-                              QTime::fromString(times.value(row), u"HH:mm:ss"));
-      const qint64 since = kickOff.secsTo(now);
-      const QString state = states.value(row);
-      const bool holds = state == u"Scheduled"  ? since < 0
-                         : state == u"Live"     ? since >= 0 && since < 2 * 3600
-                         : state == u"Finished" ? since >= 2 * 3600
-                                                : true;
-      if (!holds)
-        faults << QStringLiteral("%1 row %2: \"%3\" at %4 for a kick-off at %5")
-                      .arg(s.where)
-                      .arg(row)
-                      .arg(state, now.toString(u"d/M/yyyy HH:mm"),
-                           kickOff.toString(u"d/M/yyyy HH:mm"));
-    }
+// and finished later: every match of the competitions the walk asks, on any day.
+void CheckMatches(DemoPlatform& demo, const RecordedRequest& request, const QString& where,
+                  const QDateTime& now, Faults& faults, Checked& checked) {
+  if (request.command != u"ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES") return;
+  QStringList ask = request.slotList;
+  ask[3] = ask[4] = QString();
+  const QStringList reply = Ask(demo, request.command, ask);
+  const QStringList states = Cells(reply.value(5)), times = Cells(reply.value(11));
+  const QStringList days = Cells(reply.value(12));
+  for (qsizetype row = 0; row < Rows(reply); ++row, ++checked.matches) {
+    const QDateTime kickOff(DayIn(days.value(row)),
+                            QTime::fromString(times.value(row), u"HH:mm:ss"));
+    const qint64 since = kickOff.secsTo(now);
+    const QString state = states.value(row);
+    const bool holds = state == u"Scheduled"  ? since < 0
+                       : state == u"Live"     ? since >= 0 && since < 2 * 3600
+                       : state == u"Finished" ? since >= 2 * 3600
+                                              : false;
+    if (!holds)
+      faults << QStringLiteral("%1, on any day, row %2: \"%3\" for a kick-off at %4")
+                    .arg(where)
+                    .arg(row)
+                    .arg(state, kickOff.toString(u"d/M/yyyy HH:mm"));
   }
 }
 
 // A publication's row in a list gives the days and hours of its details.
-void CheckPublicationDays(DemoPlatform& demo, Faults& faults) {
+void CheckPublicationDays(DemoPlatform& demo, const Said& s, Faults& faults, Checked& checked) {
+  if (s.command != u"ZR_MARKET_PRODUCTS" && s.command != u"ACCOUNT_PUBLISHED_PRODUCTS") return;
   static const QRegularExpression kSpan(
       QStringLiteral("^(\\S+) - (\\S+?)(?:, (\\d{1,2}:\\d{2}) - (\\d{1,2}:\\d{2}))?$"));
-  for (const Said& s : RuleReplies(demo.Demo())) {
-    if (s.command != u"ZR_MARKET_PRODUCTS" && s.command != u"ACCOUNT_PUBLISHED_PRODUCTS") continue;
-    const QStringList publications = Cells(s.reply.value(3)), spans = Cells(s.reply.value(7));
-    for (qsizetype row = 0; row < Rows(s.reply); ++row) {
-      const QStringList details =
-          Ask(demo, "PUB_DETAILS_FULL", {publications.value(row), QString(), QString()});
-      const QRegularExpressionMatch span = kSpan.match(spans.value(row));
-      const auto hour = [](const QString& text) { return QTime::fromString(text, u"H:mm"); };
-      const bool same =
-          span.hasMatch() && DayIn(span.captured(1)) == DayIn(details.value(15)) &&
-          DayIn(span.captured(2)) == DayIn(details.value(16)) &&
-          (span.captured(3).isEmpty() || (hour(span.captured(3)) == hour(details.value(17)) &&
-                                          hour(span.captured(4)) == hour(details.value(18))));
-      if (!same)
-        faults << QStringLiteral("%1 row %2: publication %3 \"%4\", its details %5 - %6, %7 - %8")
-                      .arg(s.where)
-                      .arg(row)
-                      .arg(publications.value(row), spans.value(row), details.value(15),
-                           details.value(16), details.value(17), details.value(18));
-    }
+  const QStringList publications = Cells(s.reply.value(3)), spans = Cells(s.reply.value(7));
+  for (qsizetype row = 0; row < Rows(s.reply); ++row, ++checked.publications) {
+    const QStringList details =
+        Ask(demo, "PUB_DETAILS_FULL", {publications.value(row), QString(), QString()});
+    const QRegularExpressionMatch span = kSpan.match(spans.value(row));
+    const auto hour = [](const QString& text) { return QTime::fromString(text, u"H:mm"); };
+    const bool same =
+        span.hasMatch() && DayIn(span.captured(1)).isValid() &&
+        DayIn(span.captured(1)) == DayIn(details.value(15)) &&
+        DayIn(span.captured(2)) == DayIn(details.value(16)) &&
+        (span.captured(3).isEmpty() || (hour(span.captured(3)) == hour(details.value(17)) &&
+                                        hour(span.captured(4)) == hour(details.value(18))));
+    if (!same)
+      faults << QStringLiteral("%1 row %2: publication %3 \"%4\", its details %5 - %6, %7 - %8")
+                    .arg(s.where)
+                    .arg(row)
+                    .arg(publications.value(row), spans.value(row), details.value(15),
+                         details.value(16), details.value(17), details.value(18));
   }
 }
 
 TEST(DemoDataAgrees, PastDaysStayPastAndEachItemHasOneDate) {
-  DemoPlatform demo;
-  Faults faults;
   // The walks' hour, and a month on just after and just before midnight.
   const QDateTime nows[] = {QDateTime(sim::SeedDay(), QTime(14, 34)),
                             QDateTime(sim::SeedDay().addDays(40), QTime(0, 10)),
                             QDateTime(sim::SeedDay().addDays(41), QTime(23, 50))};
-  // The rules' days stay as written whenever the demo runs.
+  const std::pair<const char*, std::vector<RecordedRequest>> walks[] = {
+      {"recorded", RecordedRequests()}, {"walk", WalkRequests()}};
+  Faults faults;
   for (const QDateTime& now : nows) {
-    CheckPastDays(demo.Demo(), now.date(), faults);
-    CheckMatches(demo.Demo(), now, faults);
+    SCOPED_TRACE(now.toString(Qt::ISODate).toStdString());
+    DemoPlatform demo;
+    demo.Model().MoveTo(now);
+    Checked checked;
+    for (const auto& [name, walk] : walks)
+      Replay(demo, walk, [&](const Replayed& r) {
+        const Said s{r.request.command,
+                     QStringLiteral("%1 step %2 (%3) at %4")
+                         .arg(QLatin1String(name))
+                         .arg(r.step)
+                         .arg(r.found.rule, now.toString(u"d/M/yyyy HH:mm")),
+                     r.found.reply};
+        CheckPastDays(s, now.date(), faults, checked);
+        CheckMatches(demo, r.request, s.where, now, faults, checked);
+        CheckPublicationDays(demo, s, faults, checked);
+      });
+    EXPECT_GT(checked.days, 100);
+    EXPECT_GT(checked.matches, 2);
+    EXPECT_GT(checked.publications, 20);
   }
-  CheckPublicationDays(demo, faults);
   ExpectNone(faults, "days out of place");
 }
 
