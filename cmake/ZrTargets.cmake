@@ -301,6 +301,11 @@ function(zr_add_x_test name)
   set_tests_properties(${name} PROPERTIES LABELS "gui;xdisplay" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
+# A command prefix that runs a program, and all it starts, on the seed's weekday and hour
+# whatever the machine's day: for checks of the running client whose rows come from the
+# demo's day (its markets), and robot seeds that must walk the same way every day.
+set(ZR_ON_SEED_DAY ${CMAKE_SOURCE_DIR}/tests/support/at-clock tuesday 10:15)
+
 # zr_add_clock_test(name COMMAND ... [LABELS ...] [RUN_SERIAL])
 # The command with the wall clock of it and of every program it starts set to a day's first hour
 # (name.FirstHourOfTheDay) and to 400 days on (name.FourHundredDaysOn): the demo platform and the
