@@ -35,7 +35,7 @@ using core::windows::ShowsWithoutScrolling;
 using Driver = test::TKeyboardDriver;
 
 // Where the keyboard is when the tile is clicked.
-enum class TKeyboardBefore { ChatIcon, Tile, Nowhere };
+enum class TKeyboardBefore { ChatIcon, OwnPageSwitch, Tile, Nowhere };
 
 struct TTileCase {
   const char* Name;
@@ -129,9 +129,10 @@ class TileOpeningWalkTest : public test::HomeWalkTest {
       if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
       return;
     }
-    QWidget* to = before == TKeyboardBefore::Tile
-                      ? tile
-                      : Form().findChild<QWidget*>(QStringLiteral("ImageChatNotif"));
+    QWidget* to = before == TKeyboardBefore::Tile ? tile
+                  : before == TKeyboardBefore::ChatIcon
+                      ? Form().findChild<QWidget*>(QStringLiteral("ImageChatNotif"))
+                      : Form().Form().SwitchSelfActivities;
     ASSERT_TRUE(to && to->isVisible());
     to->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -143,10 +144,11 @@ class TileOpeningWalkTest : public test::HomeWalkTest {
     Ui::AccountSocialForm& ui = Form().Form();
     QStringList faults;
     const QScrollBar* bar = Box()->verticalScrollBar();
-    if (bar->value() != bar->minimum()) faults << QStringLiteral("scrolled to %1").arg(bar->value());
-    for (const QWidget* header : {static_cast<QWidget*>(ui.ImageAccount),
-                                  static_cast<QWidget*>(ui.ImageUser),
-                                  static_cast<QWidget*>(ui.TextAccountName)})
+    if (bar->value() != bar->minimum())
+      faults << QStringLiteral("scrolled to %1").arg(bar->value());
+    for (const QWidget* header :
+         {static_cast<QWidget*>(ui.ImageAccount), static_cast<QWidget*>(ui.ImageUser),
+          static_cast<QWidget*>(ui.TextAccountName)})
       if (!header->isVisible() || !ShowsWithoutScrolling(header))
         faults << header->objectName() + QStringLiteral(" out of view");
     const QWidget* focused = QApplication::focusWidget();
@@ -176,11 +178,14 @@ TEST_F(TileOpeningWalkTest, APageOpenedFromATileShowsAtItsTop) {
   };
   const std::pair<TKeyboardBefore, const char*> befores[] = {
       {TKeyboardBefore::ChatIcon, "keyboard on the chat icon"},
+      // Shown on the own page only, in the footer.
+      {TKeyboardBefore::OwnPageSwitch, "keyboard on the self activities switch"},
       {TKeyboardBefore::Tile, "keyboard on the tile"},
       {TKeyboardBefore::Nowhere, "keyboard nowhere"}};
   OpenHome();
   for (const TTileCase& c : tiles)
     for (const auto& [before, beforeName] : befores) {
+      if (before == TKeyboardBefore::OwnPageSwitch && c.From != 1001) continue;
       SCOPED_TRACE(std::string(c.Name) + ", " + beforeName);
       Open(c.From);
       ASSERT_TRUE(WaitFor([&] { return Tile(c) != nullptr; }));
