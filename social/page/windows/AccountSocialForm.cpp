@@ -122,11 +122,7 @@ void TAccountSocialForm::FormShow() {
   Swallowed([this] {
     if (layoutForm_) layoutForm_->setGeometry(rect());
     historyHomeX_ = ui_->PanelHistorySupport->x();
-    if (const auto& centre = PageNeighbours().Notifications)
-      if (QWidget* panel = centre->PanelNotification())
-        core::windows::LendPanel(panel, ui_->PanelNotification);
-    if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
-      if (QWidget* basket = market->BasketPanel()) ui_->PanelZRBasket->layout()->addWidget(basket);
+    BorrowSharedPanels();
     BorrowAccountMenus();
     StartTimer1();
     timers_->StartPeriodic();
@@ -134,6 +130,16 @@ void TAccountSocialForm::FormShow() {
     raise();
     activateWindow();
   });
+}
+
+void TAccountSocialForm::BorrowSharedPanels() {
+  if (const auto& centre = PageNeighbours().Notifications)
+    if (QWidget* panel = centre->PanelNotification())
+      core::windows::LendPanel(panel, ui_->PanelNotification);
+  if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
+    if (QWidget* basket = market->BasketPanel();
+        basket && basket->parentWidget() != ui_->PanelZRBasket)
+      ui_->PanelZRBasket->layout()->addWidget(basket);
 }
 
 void TAccountSocialForm::BorrowAccountMenus() {

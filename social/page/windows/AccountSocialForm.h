@@ -215,6 +215,8 @@ class TAccountSocialForm final : public QWidget,
   void BuildActivityPreview();
   void ConnectControls();
   void FormShow();
+  // The notification centre's panel and the market's basket into the header.
+  void BorrowSharedPanels();
   void BorrowAccountMenus();
   void StartTimer1();
   void Timer1Timer();
@@ -223,6 +225,7 @@ class TAccountSocialForm final : public QWidget,
   void CloseOpenWindows();
   bool SingleActivityShortcut();
   void PrepareHeaderControls(bool ownPage);
+  void KeyboardToPageTop();
   void PaintHeader(const TZRSocialPageInfos& entry);
   void LoadHeaderPictures(const TZRSocialPageInfos& entry);
   void ShowPanelsFor(const TZRSocialPageInfos& entry);

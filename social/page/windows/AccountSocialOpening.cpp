@@ -12,6 +12,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/login/Login.h"
+#include "core/windows/FocusWalk.h"
 #include "core/windows/ScrollToFocus.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
@@ -41,6 +42,8 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     PreviewImageIDOnly = target.PreviewImageIDOnly;
     SocialPageIndexReload = 0;
     CloseOpenWindows();
+    // A window closed above may have taken the header's panels with it.
+    if (isVisible()) BorrowSharedPanels();
     HideNewActivitiesAlert();
     if (!PreviewOnly) ActionActivityPreviewClose();
     if (SingleActivityShortcut()) return;
@@ -103,8 +106,19 @@ void TAccountSocialForm::PrepareHeaderControls(bool ownPage) {
   ui_->PanelGroupHeader->hide();
   ui_->BSuggestPhotoLeft->setText(QStringLiteral("Suggest"));
   ui_->BSuggestPhotoRight->setText(QStringLiteral("Suggest"));
+  KeyboardToPageTop();
   core::windows::ScrollToTop(ui_->ScrollBoxForm);
   ShowOwnPageControls(ownPage);
+}
+
+// The page about to be shown hides and frees the controls of the one shown
+// now: a keyboard left on one of them would go wherever Qt hands it on, and
+// the box would scroll after it. It starts at the top, where the box goes.
+void TAccountSocialForm::KeyboardToPageTop() {
+  const QWidget* focused = focusWidget();
+  if (focused && focused->isVisible() && !ui_->ScrollBoxForm->isAncestorOf(focused)) return;
+  if (QWidget* top = core::windows::FirstControlIn(ui_->ScrollBoxForm->widget()))
+    core::windows::GiveKeyboard(top, Qt::OtherFocusReason);
 }
 
 void TAccountSocialForm::ShowOwnPageControls(bool ownPage) {
