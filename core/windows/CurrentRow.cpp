@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QStyleOptionViewItem>
 
-#include "core/windows/FocusMark.h"
+#include "core/windows/MarkPainter.h"
 #include "core/windows/WidgetFilter.h"
 
 namespace zr::core::windows {

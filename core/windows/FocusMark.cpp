@@ -23,16 +23,13 @@
 #include <optional>
 
 #include "core/windows/CurrentRow.h"
+#include "core/windows/MarkPainter.h"
 #include "core/windows/PopupPanels.h"
 
 namespace zr::core::windows {
 namespace {
 
 constexpr auto kMarkName = "ZRFocusMark";
-// Amber on a dark line: one of the two shows on the light and the dark panels.
-const QColor kMarkColour(0xf2, 0xc1, 0x4e);
-const QColor kMarkEdge(0x16, 0x32, 0x4f);
-constexpr int kMarkWidth = 2;
 // Smaller than this shows no mark: a control too small to be seen.
 constexpr int kSmallest = 2 * (kMarkWidth + 1) + 1;
 
@@ -104,28 +101,6 @@ class TFocusMarkWidget final : public QWidget {
     return std::nullopt;
   }
 };
-
-}  // namespace
-
-void PaintMarkRing(QPainter& painter, const QRect& outer) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kMarkColour);
-  // Four bands: what is ringed shows through the middle.
-  const int w = kMarkWidth;
-  const int x = outer.x(), y = outer.y();
-  painter.drawRect(x, y, outer.width(), w);
-  painter.drawRect(x, y + outer.height() - w, outer.width(), w);
-  painter.drawRect(x, y + w, w, outer.height() - 2 * w);
-  painter.drawRect(x + outer.width() - w, y + w, w, outer.height() - 2 * w);
-  painter.setPen(kMarkEdge);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(outer.adjusted(w, w, -w - 1, -w - 1));
-  painter.restore();
-}
-
-namespace {
 
 bool Marks(const QWidget* control) {
   const QWidget* window = control->window();

@@ -5,8 +5,6 @@
 
 class QCoreApplication;
 class QObject;
-class QPainter;
-class QRect;
 class QWidget;
 
 namespace zr::core::windows {
@@ -16,9 +14,6 @@ namespace zr::core::windows {
 // CurrentRow.h). Answers the watcher, owned by the application; deleting it
 // ends the watch.
 QObject* MarkTheFocusedControl(QCoreApplication& app);
-
-// The mark's ring drawn along the inside of `outer`.
-void PaintMarkRing(QPainter& painter, const QRect& outer);
 
 // Whether `control` can show the mark: large enough, and not cut away by
 // the panels around it. One that cannot (a 1-pixel keeper of the keyboard,

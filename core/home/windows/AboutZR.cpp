@@ -28,6 +28,7 @@ TAboutZR::TAboutZR(std::function<bool(const QUrl&)> openUrl, QWidget* parent)
   windows::OnClick(ui_->TextSite, [this] { TextSiteClick(); });
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->CornerButtonClose, &QPushButton::clicked, this, &QDialog::accept);
+  ui_->CornerButtonClose->setDefault(true);
 }
 
 TAboutZR::~TAboutZR() = default;
@@ -36,6 +37,8 @@ void TAboutZR::showEvent(QShowEvent* event) {
   ui_->LabelVersion->setText(QStringLiteral("Version : ") +
                              QString::fromLatin1(signin::kClientBuildVersion));
   QDialog::showEvent(event);
+  // Read, then closed by Enter.
+  ui_->CornerButtonClose->setFocus();
 }
 
 QUrl TAboutZR::SiteUrl() const {
@@ -64,9 +67,12 @@ bool TAboutZR::eventFilter(QObject* watched, QEvent* event) {
 
 namespace zr::core::home {
 
-void ShowAboutZR() {
+void ShowAboutZR(QWidget* owner) {
   static QPointer<TAboutZR> about;
-  if (!about) about = new TAboutZR();
+  if (!about) about = new TAboutZR({}, owner);
+  // Owned by the window it opens from, it stays in front of it and closes
+  // before that window hides.
+  if (about->parentWidget() != owner) about->setParent(owner, about->windowFlags());
   about->exec();
 }
 

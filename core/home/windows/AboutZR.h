@@ -40,7 +40,8 @@ class TAboutZR final : public QDialog {
 
 namespace zr::core::home {
 
-// The "About" box, made on first use, shown modally.
-void ShowAboutZR();
+// The "About" box, made on first use, shown modally over `owner`, which it
+// goes with.
+void ShowAboutZR(QWidget* owner);
 
 }  // namespace zr::core::home

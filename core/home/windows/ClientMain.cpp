@@ -32,7 +32,7 @@ TClientMain::TClientMain(TClientMainContext context, QWidget* parent)
   connect(ui_->BConnect, &QPushButton::clicked, this, [this] { DoConnection(0); });
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QWidget::hide);
   connect(ui_->BAbout, &QPushButton::clicked, this, [this] {
-    if (context_.ShowAbout) context_.ShowAbout();
+    if (context_.ShowAbout) context_.ShowAbout(this);
   });
 }
 

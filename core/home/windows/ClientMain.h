@@ -21,7 +21,8 @@ struct TClientMainContext {
   signin::TPostLoginWindows Windows;
   std::function<neighbours::INewAccountForm*()> NewAccountForm;
   std::function<neighbours::IPresenceAlertWindow*()> PresenceAlert;
-  std::function<void()> ShowAbout;
+  // The modal "About" box, owned by `owner`.
+  std::function<void(QWidget* owner)> ShowAbout;
   // Where "logon.wav" is; the program's folder by default.
   QString SoundFolder;
 };

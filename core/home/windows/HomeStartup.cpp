@@ -7,6 +7,7 @@
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/home/windows/ZRNewHome.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/OwnedDialogs.h"
 
 namespace zr::core::home {
 namespace {
@@ -31,7 +32,7 @@ signin::TPostLoginWindows PostLoginWindows(startup::IStartupContext& context) {
   };
   windows.HideSignInWindow = [&context] {
     if (auto* window = qobject_cast<QWidget*>(context.Window(TWindowId::ClientMain)))
-      window->hide();
+      core::windows::HideWithOwnedDialogs(window);
   };
   return windows;
 }

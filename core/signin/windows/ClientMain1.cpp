@@ -15,6 +15,7 @@
 #include "core/startup/ProgramEnd.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
+#include "core/windows/OwnedDialogs.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/WindowPlacement.h"
@@ -70,7 +71,8 @@ TClientMain1::TClientMain1(TClientMain1Context context, QWidget* parent)
   if (!context_.OpenUrl)
     context_.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   context_.Windows.SignInWindowVisible = [this] { return isVisible(); };
-  context_.Windows.HideSignInWindow = [this] { hide(); };
+  // A dialog opened here (About) closes first: home never opens over it.
+  context_.Windows.HideSignInWindow = [this] { windows::HideWithOwnedDialogs(this); };
   signIn_ = std::make_unique<TQrSignIn>(*this, context_.Windows, context_.Options);
   ConnectControls();
   signIn_->FormCreate();
@@ -203,7 +205,7 @@ void TClientMain1::BLogsClick() {
 
 void TClientMain1::BAboutClick() {
   if (context_.ShowAbout) {
-    context_.ShowAbout();
+    context_.ShowAbout(this);
     return;
   }
   windows::DialogProvider()->ShowMessage(

@@ -34,8 +34,8 @@ struct TClientMain1Context {
   // Opens a page or a folder for the user (the desktop's handler by
   // default); false when nothing could be started.
   std::function<bool(const QUrl&)> OpenUrl;
-  // The "About" box; a plain message when none is given.
-  std::function<void()> ShowAbout;
+  // The modal "About" box, owned by `owner`; a plain message when none is given.
+  std::function<void(QWidget* owner)> ShowAbout;
 };
 
 class TClientMain1 final : public QWidget,

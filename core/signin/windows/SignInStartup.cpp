@@ -37,7 +37,7 @@ TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOp
 }  // namespace
 
 void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions options,
-                           std::function<void()> showAbout) {
+                           std::function<void(QWidget* owner)> showAbout) {
   windows.Register(TWindowId::ClientMain1, [options, showAbout](startup::IStartupContext& context) {
     TClientMain1Context qr = MakeQrContext(context, options);
     qr.ShowAbout = showAbout;

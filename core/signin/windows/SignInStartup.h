@@ -6,11 +6,13 @@
 #include "core/signin/QrSignIn.h"
 #include "core/startup/StartupWindows.h"
 
+class QWidget;
+
 namespace zr::core::signin {
 
 // Registers "TClientMain1" (the QR sign-in window), replacing an earlier
-// registration. `showAbout` opens the "About" box from the QR window.
+// registration. `showAbout` opens the "About" box owned by the QR window.
 void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions options = {},
-                           std::function<void()> showAbout = {});
+                           std::function<void(QWidget* owner)> showAbout = {});
 
 }  // namespace zr::core::signin

@@ -22,6 +22,8 @@
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/core/windows/ModalDriver.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/core/windows/OwnFrame.h"
 
 namespace zr::core::home {
@@ -222,6 +224,41 @@ TEST(AboutZR, VersionLinkAndHoverColours) {
   site->setText("example.org");
   QTest::mouseClick(site, Qt::LeftButton);
   EXPECT_EQ(opened, QUrl("http://example.org/"));
+}
+
+// Opened from a sign-in window, the box is that window's own (it stays in
+// front of it and goes with it), even after another opened it, and it opens
+// with the keyboard on "OK", which Enter presses.
+TEST(AboutZR, OwnedByItsOpenerWithTheKeyboardOnOk) {
+  const test::TKeyboardDriver keys;
+  QWidget qrWindow;
+  QWidget passwordWindow;
+  for (QWidget* opener : {&qrWindow, &passwordWindow, &qrWindow}) {
+    ASSERT_TRUE(test::TKeyboardDriver::Open(*opener));
+    QPointer<QWidget> owner;
+    QString focused;
+    bool okPressed = false;
+    bool closedByEnter = false;
+    test::WhenModal([&](QWidget* about) {
+      owner = about->parentWidget();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(about));
+      QCoreApplication::processEvents();
+      focused = test::TKeyboardDriver::Focused();
+      auto* ok = about->findChild<QPushButton*>("CornerButtonClose");
+      const auto pressed = QObject::connect(ok, &QPushButton::clicked, [&] { okPressed = true; });
+      test::TKeyboardDriver::Press(Qt::Key_Return);
+      QObject::disconnect(pressed);
+      closedByEnter = !about->isVisible();
+      // Never left open, whatever Enter did.
+      if (about->isVisible()) static_cast<QDialog*>(about)->reject();
+    });
+    ShowAboutZR(opener);
+    EXPECT_EQ(owner, opener);
+    EXPECT_EQ(focused, "CornerButtonClose");
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_TRUE(okPressed);
+    opener->hide();
+  }
 }
 
 // In the program's style sheet the "OK" at the foot of the light window is

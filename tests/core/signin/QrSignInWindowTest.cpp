@@ -3,11 +3,14 @@
 // forced sign-out.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -34,10 +37,15 @@ namespace {
 class RecordingHome final : public QWidget, public IHomeWindow {
  public:
   void InitDev() override { signedInAs = Login().Identity.Get().AccountName; }
-  void ShowHome() override { show(); }
+  void ShowHome() override {
+    modalAtShow = QApplication::activeModalWidget();
+    show();
+  }
   bool HomeVisible() const override { return isVisible(); }
   void CloseHome() override { close(); }
   QString signedInAs;
+  // The modal window that would block it as it opened.
+  QPointer<QWidget> modalAtShow;
 };
 
 class RecordingUserPage final : public IConnectedUserPage {
@@ -86,9 +94,11 @@ class QrSignInWindowTest : public test::SignInSimTest {
   }
 
   // The window as the start-up makes it, with fast polls.
-  void CreateWindow(TQrSignInOptions options = {1, 2, 30}) {
+  void CreateWindow(TQrSignInOptions options = {1, 2, 30},
+                    std::function<void(QWidget*)> showAbout = {}) {
     TClientMain1Context context;
     context.Options = options;
+    context.ShowAbout = std::move(showAbout);
     context.Windows.Home = [this] { return static_cast<IHomeWindow*>(home.get()); };
     context.Windows.ConnectedUserPage = [this] {
       return static_cast<IConnectedUserPage*>(&userPage);
@@ -335,6 +345,36 @@ TEST_F(QrSignInWindowTest, AScanSignsInAndRunsThePostLoginSequenceOfTheAccount) 
       EXPECT_FALSE(files.contains(value)) << key;
     }
   }
+}
+
+// The About box opened here and still open when the scan signs in closes
+// before the home window opens: no window opens over it while it holds the
+// keyboard, and none is left blocked by it.
+TEST_F(QrSignInWindowTest, AScanClosesTheAboutBoxOpenedHereBeforeHomeOpens) {
+  sim::QrScenario scenario;
+  scenario.scanAfterPolls = 2;
+  scenario.signIn = DemoSignIn(0);
+  script->SetScenario(scenario);
+  QPointer<QWidget> owner;
+  QPointer<QDialog> about;
+  CreateWindow({1, 2, 30}, [&](QWidget* opener) {
+    owner = opener;
+    // As exec() shows it, without the nested loop.
+    about = new QDialog(opener);
+    about->setWindowModality(Qt::ApplicationModal);
+    about->show();
+  });
+  qr->show();
+  Find<QPushButton>("ImageAbout")->click();
+  ASSERT_TRUE(about && about->isVisible());
+  EXPECT_EQ(owner, qr.get());
+  ASSERT_TRUE(SignInAndSettle());
+  EXPECT_EQ(home->modalAtShow, nullptr) << "home opened over the open About box";
+  ASSERT_TRUE(about);
+  EXPECT_FALSE(about->isVisible());
+  EXPECT_EQ(about->result(), QDialog::Rejected);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(qr->isVisible());
 }
 
 TEST_F(QrSignInWindowTest, AnAccountOfZeroDoesNotSignIn) {
