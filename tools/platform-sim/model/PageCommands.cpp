@@ -27,6 +27,10 @@ const char* const kViewerTie =
     "ELSE (SELECT COUNT(*) > 0 FROM subscriptions x WHERE x.user = v.id AND x.account = u.account) "
     "END";
 
+// The account of the viewer "v" of a search: secret groups and their posts
+// are found only by the accounts inside them.
+const char* const kViewerAccount = "(SELECT account FROM users WHERE id = v.id)";
+
 // Request: 0 the page's user, 1 its account, 2 the viewer, 5 a name searched,
 // 6 1 subscriptions / 2 subscribers / 3 relations / 0 the users of 7, 7 users
 // ("2101,2102"), 10 the page (-1 the first). Reply: 0 the rows, 1 the pages,
@@ -315,7 +319,8 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                    " FROM social_groups g JOIN users u ON u.id = g.owner_user LEFT JOIN accounts a "
                    "ON "
                    "a.id = u.account JOIN v WHERE instr(lower(g.name), lower(COALESCE(?, ''))) > "
-                   "0");
+                   "0 AND ") +
+               social::GroupSeen("g.id", kViewerAccount);
     values << text;
   }
   // A product shows where it is published and at what price.
@@ -373,7 +378,8 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                  QStringLiteral(
                      " FROM activities t JOIN accounts a ON a.id = t.account JOIN users u ON u.id "
                      "= t.user JOIN v WHERE t.verb = 'posted' AND t.text <> '' AND "
-                     "instr(lower(t.text), lower(COALESCE(?, ''))) > 0");
+                     "instr(lower(t.text), lower(COALESCE(?, ''))) > 0 AND ") +
+                 social::GroupSeen("t.grp", kViewerAccount);
     values << text;
   }
   ModelRows all;
