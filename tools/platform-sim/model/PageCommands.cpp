@@ -27,8 +27,8 @@ const char* const kViewerTie =
     "ELSE (SELECT COUNT(*) > 0 FROM subscriptions x WHERE x.user = v.id AND x.account = u.account) "
     "END";
 
-// The account of the viewer "v" of a search: secret groups and their posts
-// are found only by the accounts inside them.
+// The account of the viewer "v" of a search: a secret group's members and
+// posts are found only by the accounts inside it.
 const char* const kViewerAccount = "(SELECT account FROM users WHERE id = v.id)";
 
 // Request: 0 the page's user, 1 its account, 2 the viewer, 5 a name searched,
@@ -289,6 +289,17 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
     values << text;
   }
   if (kind == 0 || kind == 3) {
+    // Any group is found by its name; a secret one tells an outsider of no member.
+    const QByteArray seen = social::GroupSeen("g.id", kViewerAccount).toLatin1();
+    const QByteArray members =
+        "CASE WHEN " + seen +
+        " THEN (SELECT COUNT(*) FROM memberships m WHERE m.group_id = g.id AND m.status IN "
+        "('admin', 'board', 'member')) ELSE 0 END || ' members'";
+    const QByteArray some =
+        "CASE WHEN " + seen +
+        " THEN (SELECT group_concat(user, ',') FROM (SELECT user FROM memberships m WHERE "
+        "m.group_id = g.id AND m.status IN ('admin', 'board', 'member') AND m.user <> "
+        "g.owner_user ORDER BY m.id LIMIT 9)) END";
     parts
         << QStringLiteral("SELECT ") +
                Columns(
@@ -296,9 +307,7 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                     {2, "g.id"},
                     {3, "g.type"},
                     {4, "COALESCE(a.name, u.name)"},
-                    {5,
-                     "(SELECT COUNT(*) FROM memberships m WHERE m.group_id = g.id AND m.status IN "
-                     "('admin', 'board', 'member')) || ' members'"},
+                    {5, members.constData()},
                     {7, "u.id"},
                     {8, "u.account"},
                     {13, "u.picture"},
@@ -310,17 +319,13 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                      "AND m.status IN ('admin', 'board', 'member'))"},
                     {17, "a.kind"},
                     {18, "2"},
-                    {21,
-                     "(SELECT group_concat(user, ',') FROM (SELECT user FROM memberships m WHERE "
-                     "m.group_id = g.id AND m.status IN ('admin', 'board', 'member') AND m.user <> "
-                     "g.owner_user ORDER BY m.id LIMIT 9))"}},
+                    {21, some.constData()}},
                    1, 29) +
                QStringLiteral(
                    " FROM social_groups g JOIN users u ON u.id = g.owner_user LEFT JOIN accounts a "
                    "ON "
                    "a.id = u.account JOIN v WHERE instr(lower(g.name), lower(COALESCE(?, ''))) > "
-                   "0 AND ") +
-               social::GroupSeen("g.id", kViewerAccount);
+                   "0");
     values << text;
   }
   // A product shows where it is published and at what price.

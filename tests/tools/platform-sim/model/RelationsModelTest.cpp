@@ -278,18 +278,23 @@ TEST(RelationsModel, AGroupIsTheSameWhereverItShows) {
             "Already member");
 }
 
-// Whether the header search of `text` among things of `kind` finds `id` for `viewer`.
-bool Finds(DemoPlatform& demo, const char* text, const QString& viewer, const char* kind,
-           const char* id) {
-  return Cells(
-             Ask(demo, "ZR_USERS_SUGGESTIONS_FINAL", {{0, text}, {1, viewer}, {3, "-1"}, {4, kind}})
-                 .value(2))
-      .contains(QLatin1String(id));
+// The row (columns 1 to 29) of `id` among what the header search of `text`
+// among things of `kind` finds for `viewer`; none when it is not found.
+QStringList SearchRow(DemoPlatform& demo, const char* text, const QString& viewer, const char* kind,
+                      const char* id) {
+  const QStringList found =
+      Ask(demo, "ZR_USERS_SUGGESTIONS_FINAL", {{0, text}, {1, viewer}, {3, "-1"}, {4, kind}});
+  const qsizetype row = Cells(found.value(2)).indexOf(QLatin1String(id));
+  QStringList cells;
+  for (int column = 1; row >= 0 && column <= 29; ++column)
+    cells << Cells(found.value(column)).value(row);
+  return cells;
 }
 
 // A secret group keeps its members and its posts to the accounts inside it:
 // every command that shows them answers an outsider as if there were none,
-// and a member or the founder's own page as it answers for any group.
+// and a member or the founder's own page as it answers for any group. Its
+// name, description and founder are no secret.
 TEST(RelationsModel, ASecretGroupShowsItsMembersAndPostsOnlyToItsInsiders) {
   struct Viewer {
     const char* who;
@@ -347,13 +352,14 @@ TEST(RelationsModel, ASecretGroupShowsItsMembersAndPostsOnlyToItsInsiders) {
                  {{0, "1103"}, {3, "0"}, {6, "0"}, {8, "0"}, {9, v.account}}, 15);
          return Cells(feed.value(17)).contains("8305");  // the item each row shows
        }},
-      {"a search of its name",
+      {"the members a search of its name tells",
        [](DemoPlatform& demo, const Viewer& v) {
-         return Finds(demo, "Saturday stall keepers", v.user, "3", "85");
+         const QStringList row = SearchRow(demo, "Saturday stall keepers", v.user, "3", "85");
+         return row.value(5 - 1) != u"0 members" || !row.value(21 - 1).isEmpty();
        }},
       {"a search of its post's words",
        [](DemoPlatform& demo, const Viewer& v) {
-         return Finds(demo, "Stall 12 is free", v.user, "1", "8305");
+         return !SearchRow(demo, "Stall 12 is free", v.user, "1", "8305").isEmpty();
        }},
   };
   for (const Viewer& viewer : viewers) {
@@ -366,6 +372,8 @@ TEST(RelationsModel, ASecretGroupShowsItsMembersAndPostsOnlyToItsInsiders) {
         "OK");
     for (const auto& probe : probes)
       EXPECT_EQ(probe.shows(demo, viewer), viewer.inside) << probe.what;
+    // The group itself is no secret: its name finds it.
+    EXPECT_FALSE(SearchRow(demo, "Saturday stall keepers", viewer.user, "3", "85").isEmpty());
   }
 }
 
