@@ -38,9 +38,10 @@ class BuyProductTest : public test::AppsSimTest {
     test::AppsSimTest::TearDown();
   }
   Ui::TBuyProduct& ui() { return window->Form(); }
-  // Loaded as the market opens it, the operator lists answered.
-  void Open() {
-    ASSERT_TRUE(window->Prepare(4001, 3001, 7, 1042, QDate(2024, 3, 5)));
+  // Loaded as the market opens it (Mama Ngo Foods' palm oil unless told), the
+  // operator lists answered.
+  void Open(qint64 pubProd = 4001, qint64 prod = 3001, qint64 pub = 7, qint64 seller = 1042) {
+    ASSERT_TRUE(window->Prepare(pubProd, prod, pub, seller, QDate(2024, 3, 5)));
     window->show();
     ASSERT_TRUE(WaitUntil([&] {
       return !window->Busy() && ui().PopupBoxFinancialOperators->count() == 2 &&
@@ -91,6 +92,15 @@ TEST_F(BuyProductTest, TheDeliveryCostAsksTotalWeightAndShowsTheAnswer) {
   ui().EditQuantity->setText("-3");
   Settle();
   EXPECT_EQ(RequestsOf(kDeliveryCostCommand).size(), 3u);
+}
+
+// Fresh Farm's can weighs 5 kg, the upper bound of the courier's first band.
+TEST_F(BuyProductTest, AFiveKilogramCanIsPricedByTheFirstBand) {
+  Open(4009, 3102, 13, 5010);
+  ASSERT_EQ(ui().EditWeight->text(), "5");
+  ASSERT_TRUE(WaitUntil([&] { return ui().EditDeliveryCost->text() == "1500"; }));
+  Settle();
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(BuyProductTest, BuySendsTheChosenOperatorsAndQuantityThenCloses) {

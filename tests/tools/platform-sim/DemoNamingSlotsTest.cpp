@@ -42,7 +42,9 @@ const NamingCase kSocial[] = {
      "Profile pictures`", "Market stall`"},
     {"ACCOUNT_IMAGE_ALBUMS_LOAD", SlotsWith(5, {{0, "1001"}}), 1, "71", "73", 1, "Profile pictures",
      "Market day"},
-    {"ACCOUNT_GROUP_LIST", SlotsWith(11, {{9, "*"}, {10, "-1"}}), 0, "1001", "1104", 0, "2", "17"},
+    // Seen by Demo Shop, which is in none of 1104's three secret groups.
+    {"ACCOUNT_GROUP_LIST", SlotsWith(11, {{2, "2001"}, {9, "*"}, {10, "-1"}}), 0, "1001", "1104", 0,
+     "2", "14"},
     {"ACCOUNT_GROUP_INFOS", SlotsWith(12, {{1, "2001"}}), 0, "82", "84", 0, "Saturday market team",
      "Bulk buyers club"},
     {"ACCOUNT_PROD_GALLERY_LIST", SlotsWith(22, {{1, "1"}, {9, "11"}, {10, "-1"}}), 0, "5005",

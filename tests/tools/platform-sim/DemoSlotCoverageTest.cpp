@@ -4,7 +4,8 @@
 // tour and record-client-requests) is asked again with each filled slot
 // changed, on the same state, and a slot is read when the reply or the rows
 // written change. slot-requests.jsonl adds requests that pass where every
-// recorded one was refused first (a masked code, a period with nothing in it).
+// recorded one was refused first (a masked code, a period with nothing in it)
+// or that ask what no walk reached (a secret group, seen from inside).
 // A command with forms (kForms) is measured and listed form by form.
 #include <gtest/gtest.h>
 

@@ -78,7 +78,7 @@ QStringList FeedReply(const ModelRows& rows) {
 
 // Request (page form): 0 the page's account, 3 the rows shown, 4 their ids,
 // 6 one activity alone, 7 "1" the page's own activities only, 8 a group, 9
-// the signed-in account, 11 the last day shown. New-only form: 5 the newest
+// the signed-in account (the viewer), 11 the last day shown. New-only form: 5 the newest
 // id shown; the rest as the page form. Reply: 0 rows, 2 to 60 the columns.
 ModelAnswer ActivitiesList(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 3, 4, 5, 6, 7, 8, 9, 11};
@@ -109,6 +109,8 @@ ModelAnswer ActivitiesList(DemoModel& model, const QStringList& s) {
     where << QStringLiteral("date(t.at) <= ?");
     values << lastDay;
   }
+  // A secret group's posts, and shares of them, are for the accounts inside it.
+  where << social::GroupSeen("t.grp", "v.account") << social::GroupSeen("t.item_grp", "v.account");
   const QVariantList shown = IdList(s.value(4));
   where << QStringLiteral("t.id NOT IN (%1)").arg(Marks(shown.size()));
   values += shown;

@@ -35,8 +35,16 @@ QString MembershipOf(DemoModel& model, qint64 group, qint64 user) {
       .toString();
 }
 
-// Request: 0 the page's account, 1 its user. Reply: 0 the rows, columns 1 to
-// 24 (id, name, description, type), 25 the rows.
+// Whether the user `viewer` may see the group's members and publications.
+bool SeesGroup(DemoModel& model, qint64 group, qint64 viewer) {
+  return model.Count(QStringLiteral("SELECT COUNT(*) FROM social_groups g WHERE g.id = ? AND ") +
+                         social::GroupSeen("g.id", social::kAccountOfUser),
+                     {group, viewer}) > 0;
+}
+
+// Request: 0 the page's account, 1 its user, 2 the viewer. Reply: 0 the
+// rows, columns 1 to 24 (id, name, description, type), 25 the rows. A secret
+// group shows only to the viewers inside it.
 ModelAnswer GroupList(DemoModel& model, const QStringList& s) {
   qint64 user = IdOf(s.value(1));
   if (user == 0)
@@ -49,13 +57,15 @@ ModelAnswer GroupList(DemoModel& model, const QStringList& s) {
           Columns({{1, "g.id"}, {2, "g.name"}, {3, "g.description"}, {4, "g.type"}}, 1, 24) +
           QStringLiteral(" FROM social_groups g JOIN memberships m ON m.group_id = g.id WHERE "
                          "m.user = ? AND ") +
-          QString::fromLatin1(kIn) + QStringLiteral(" ORDER BY g.id"),
-      {user});
-  return {CountedList(rows, 24) << QString::number(rows.size()), {0, 1}};
+          QString::fromLatin1(kIn) + QStringLiteral(" AND ") +
+          social::GroupSeen("g.id", social::kAccountOfUser) + QStringLiteral(" ORDER BY g.id"),
+      {user, IdOf(s.value(2))});
+  return {CountedList(rows, 24) << QString::number(rows.size()), {0, 1, 2}};
 }
 
 // Request: 0 the group, 1 the viewer. Reply: name, description, type, members,
-// 1 when the viewer administers it, its founder.
+// 1 when the viewer administers it, its founder. An outsider of a secret group
+// is told of no member, the founder among them.
 ModelAnswer GroupInfos(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
       QStringLiteral(
@@ -69,6 +79,8 @@ ModelAnswer GroupInfos(DemoModel& model, const QStringList& s) {
   if (rows.isEmpty()) return {QStringList(6), {0, 1}};
   QStringList reply;
   for (const QVariant& value : rows[0]) reply << PlatformText(value);
+  if (!SeesGroup(model, IdOf(s.value(0)), IdOf(s.value(1))))
+    reply[3] = reply[5] = QStringLiteral("0");
   return {reply, {0, 1}};
 }
 
@@ -138,10 +150,14 @@ const char* const kMemberStatusRank =
     "CASE m.status WHEN 'admin' THEN 0 WHEN 'board' THEN 1 WHEN 'member' THEN 2 WHEN 'pending' "
     "THEN 3 ELSE 4 END";
 
-// Request: 0 the group, 2 the kind (0 all, 1 members, 2 board, 3
-// administrators), 3 the status (0 all, 1 asking, 2 in), 4 a name searched,
-// 10 the page (-1 the first). Reply: 0 the rows, columns 2 to 14, 24 the pages.
+// Request: 0 the group, 1 the viewer, 2 the kind (0 all, 1 members, 2 board,
+// 3 administrators), 3 the status (0 all, 1 asking, 2 in), 4 a name searched,
+// 10 the page (-1 the first). Reply: 0 the rows, columns 2 to 14, 24 the
+// pages; none for an outsider of a secret group.
 ModelAnswer GroupMembers(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2, 3, 4, 10};
+  if (!SeesGroup(model, IdOf(s.value(0)), IdOf(s.value(1))))
+    return {CountedList({}, 23) << QStringLiteral("0") << QString(), keys};
   static const char* const kinds[] = {nullptr, "member", "board", "admin"};
   const int kind = s.value(2).toInt();
   const int status = s.value(3).toInt();
@@ -179,13 +195,14 @@ ModelAnswer GroupMembers(DemoModel& model, const QStringList& s) {
   const ModelRows page = PageOf(all, std::max(1, s.value(10).toInt()), kGroupMembersPage);
   QStringList reply = CountedList(page, 23);
   reply << QString::number(PageCount(all.size(), kGroupMembersPage)) << QString();
-  return {reply, {0, 2, 3, 4, 10}};
+  return {reply, keys};
 }
 
 // Request: 0 the group, 1 the viewer. Reply: 0 the lines, on the first line 1
 // to 3 "shown,total" of founders, board and members, 13 the name, 14 the
 // description, 15 the viewer is in it, 16 the type, 17 the launch; each line
-// a member: columns 5 to 12 and 18.
+// a member: columns 5 to 12 and 18. An outsider of a secret group sees no
+// member.
 ModelAnswer GroupHeader(DemoModel& model, const QStringList& s) {
   const qint64 group = IdOf(s.value(0));
   const ModelRows found =
@@ -196,9 +213,10 @@ ModelAnswer GroupHeader(DemoModel& model, const QStringList& s) {
                      QStringLiteral("), g.type, g.launched FROM social_groups g WHERE g.id = ?"),
                  {IdOf(s.value(1)), group});
   if (found.isEmpty()) return {CountedList({}, 32), {0, 1}};
+  const bool seen = SeesGroup(model, group, IdOf(s.value(1)));
   ModelRows lines;
-  QStringList counts;
-  for (int category = 0; category < 3; ++category) {
+  QStringList counts(3, QStringLiteral("0,0"));
+  for (int category = 0; category < 3 && seen; ++category) {
     const ModelRows faces = model.Rows(
         QStringLiteral("SELECT ") +
             Columns({{5, "u.account"},
@@ -218,7 +236,7 @@ ModelAnswer GroupHeader(DemoModel& model, const QStringList& s) {
             QStringLiteral(" WHERE m.group_id = ? AND m.status = ? ORDER BY m.id"),
         {group, QString::fromLatin1(kCategoryStatus[category])});
     const int shown = std::min<int>(kHeaderFaces[category], faces.size());
-    counts << QStringLiteral("%1,%2").arg(shown).arg(faces.size());
+    counts[category] = QStringLiteral("%1,%2").arg(shown).arg(faces.size());
     lines += faces.mid(0, shown);
   }
   if (lines.isEmpty()) lines.append(ModelRow(32));
@@ -353,11 +371,12 @@ ModelAnswer GroupsSuggestion(DemoModel& model, const QStringList& s) {
 }  // namespace
 
 void RegisterGroupCommands(ModelCommands& commands) {
-  commands.insert(QStringLiteral("ACCOUNT_GROUP_LIST"), {GroupList, {0, 1}});
+  commands.insert(QStringLiteral("ACCOUNT_GROUP_LIST"), {GroupList, {0, 1, 2}});
   commands.insert(QStringLiteral("ACCOUNT_GROUP_INFOS"), {GroupInfos, {0, 1}});
   commands.insert(QStringLiteral("ACCOUNT_GROUP_LOAD"), {GroupLoad, {0}});
   commands.insert(QStringLiteral("ACCOUNT_GROUP_SAVE"), {GroupSave, {0, 2, 3, 4, 5, 7, 8, 9}});
-  commands.insert(QStringLiteral("ACCOUNT_GROUP_MEMBERS_LIST"), {GroupMembers, {0, 2, 3, 4, 10}});
+  commands.insert(QStringLiteral("ACCOUNT_GROUP_MEMBERS_LIST"),
+                  {GroupMembers, {0, 1, 2, 3, 4, 10}});
   commands.insert(QStringLiteral("ACCOUNT_GROUP_MEMBERS_LIST_HEADER"), {GroupHeader, {0, 1}});
   commands.insert(QStringLiteral("ACCOUNT_GROUP_MEMBER_ADD"), {GroupMemberAdd, {0, 1, 3}});
   commands.insert(QStringLiteral("ACCOUNT_GROUP_ACCEPT_MEMBER"), {GroupAcceptMember, {0, 1, 3}});

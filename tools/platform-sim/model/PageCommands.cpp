@@ -27,6 +27,10 @@ const char* const kViewerTie =
     "ELSE (SELECT COUNT(*) > 0 FROM subscriptions x WHERE x.user = v.id AND x.account = u.account) "
     "END";
 
+// The account of the viewer "v" of a search: a secret group's members and
+// posts are found only by the accounts inside it.
+const char* const kViewerAccount = "(SELECT account FROM users WHERE id = v.id)";
+
 // Request: 0 the page's user, 1 its account, 2 the viewer, 5 a name searched,
 // 6 1 subscriptions / 2 subscribers / 3 relations / 0 the users of 7, 7 users
 // ("2101,2102"), 10 the page (-1 the first). Reply: 0 the rows, 1 the pages,
@@ -285,6 +289,17 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
     values << text;
   }
   if (kind == 0 || kind == 3) {
+    // Any group is found by its name; a secret one tells an outsider of no member.
+    const QByteArray seen = social::GroupSeen("g.id", kViewerAccount).toLatin1();
+    const QByteArray members =
+        "CASE WHEN " + seen +
+        " THEN (SELECT COUNT(*) FROM memberships m WHERE m.group_id = g.id AND m.status IN "
+        "('admin', 'board', 'member')) ELSE 0 END || ' members'";
+    const QByteArray some =
+        "CASE WHEN " + seen +
+        " THEN (SELECT group_concat(user, ',') FROM (SELECT user FROM memberships m WHERE "
+        "m.group_id = g.id AND m.status IN ('admin', 'board', 'member') AND m.user <> "
+        "g.owner_user ORDER BY m.id LIMIT 9)) END";
     parts
         << QStringLiteral("SELECT ") +
                Columns(
@@ -292,9 +307,7 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                     {2, "g.id"},
                     {3, "g.type"},
                     {4, "COALESCE(a.name, u.name)"},
-                    {5,
-                     "(SELECT COUNT(*) FROM memberships m WHERE m.group_id = g.id AND m.status IN "
-                     "('admin', 'board', 'member')) || ' members'"},
+                    {5, members.constData()},
                     {7, "u.id"},
                     {8, "u.account"},
                     {13, "u.picture"},
@@ -306,10 +319,7 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                      "AND m.status IN ('admin', 'board', 'member'))"},
                     {17, "a.kind"},
                     {18, "2"},
-                    {21,
-                     "(SELECT group_concat(user, ',') FROM (SELECT user FROM memberships m WHERE "
-                     "m.group_id = g.id AND m.status IN ('admin', 'board', 'member') AND m.user <> "
-                     "g.owner_user ORDER BY m.id LIMIT 9))"}},
+                    {21, some.constData()}},
                    1, 29) +
                QStringLiteral(
                    " FROM social_groups g JOIN users u ON u.id = g.owner_user LEFT JOIN accounts a "
@@ -373,7 +383,8 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                  QStringLiteral(
                      " FROM activities t JOIN accounts a ON a.id = t.account JOIN users u ON u.id "
                      "= t.user JOIN v WHERE t.verb = 'posted' AND t.text <> '' AND "
-                     "instr(lower(t.text), lower(COALESCE(?, ''))) > 0");
+                     "instr(lower(t.text), lower(COALESCE(?, ''))) > 0 AND ") +
+                 social::GroupSeen("t.grp", kViewerAccount);
     values << text;
   }
   ModelRows all;

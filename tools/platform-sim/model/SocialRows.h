@@ -37,6 +37,18 @@ inline constexpr auto kPagePictures =
     "p.type <> 3 AND p.album IN (SELECT id FROM albums WHERE kind IN ('photo', 'video')) AND "
     "p.account = ?";
 
+// SQL that holds when the account `viewer` may see the members and
+// publications of the group `group` (both SQL expressions; 0 is no group):
+// every group's but a secret one's, which only the accounts inside it see.
+inline QString GroupSeen(const char* group, const char* viewer) {
+  return QStringLiteral(
+             "%1 NOT IN (SELECT id FROM social_groups WHERE type = 2 AND id NOT IN (SELECT "
+             "group_id FROM group_insiders WHERE account = %2))")
+      .arg(QLatin1String(group), QLatin1String(viewer));
+}
+// The account of the user bound there: the viewer the group commands name.
+inline constexpr auto kAccountOfUser = "(SELECT account FROM users WHERE id = ?)";
+
 // An id slot as a number; 0 (no thing of the model) when it is none.
 inline qint64 IdOf(const QString& slot) {
   bool ok = false;

@@ -549,7 +549,8 @@ TEST_F(RelationsWindowTest, PreviewedActivitiesOutliveTheWindow) {
 TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
   Open();
   auto& f = window->Form();
-  // 28 publications welcome their readers: three pages.
+  // 20 publications welcome Demo Shop's eyes (the secret groups' welcomes are
+  // their members' alone): two pages.
   f.EditSearch->setText("welcome");
   EXPECT_TRUE(f.PanelSearch->isVisibleTo(window.get()));
   EXPECT_TRUE(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").empty());  // typing sends nothing
@@ -565,20 +566,20 @@ TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
                        place.CITY};
   for (int i = 0; i < 15; ++i) expected << QString();
   EXPECT_EQ(searches[0].slotList, expected);
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "28 Results. (1 / 3 Pages.)");
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "20 Results. (1 / 2 Pages.)");
   EXPECT_TRUE(f.ListBoxBlocks->isVisibleTo(window.get()));
   ASSERT_EQ(window->SearchRowsShown(), 10);
   const auto first = window->SearchRows();
 
-  f.ListBoxBlocks->SetPageIndex(3);
+  f.ListBoxBlocks->SetPageIndex(2);
   emit f.ListBoxBlocks->clicked();
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "3 / 3 Pages. Loading...");
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "2 / 2 Pages. Loading...");
   Loaded();
   searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
   ASSERT_EQ(searches.size(), 2u);
-  EXPECT_EQ(searches[1].slotList.value(3), "3");
+  EXPECT_EQ(searches[1].slotList.value(3), "2");
   // The later page keeps the counts of the first and reuses its rows.
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "28 Results. (3 / 3 Pages.)");
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "20 Results. (2 / 2 Pages.)");
   EXPECT_EQ(window->SearchRows(), first);
 }
 
@@ -604,9 +605,10 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
     EXPECT_EQ(rows[c.row]->Form().BAction->text(), c.action) << c.row;
     EXPECT_EQ(rows[c.row]->Form().LabelContactLogin->text(), c.title) << c.row;
   }
+  // Demo Shop is not in the secret group: it is told of no member.
   EXPECT_EQ(rows[kGroupRow]->Form().LabelContactLogin->text(),
             "Mensah stall friends\n(Secret) Group By: Kofi Mensah Trading\n"
-            "Traders who buy from the Mensah stalls.\n3 members->");
+            "Traders who buy from the Mensah stalls.\n0 members->");
   EXPECT_EQ(rows[kProductRow]->Form().LabelContactInfos->text(),
             "Product of: Kofi Mensah Trading\nMensah cocoa powder 500 g->2400 XAF");
 
@@ -651,8 +653,9 @@ TEST_F(RelationsWindowTest, SearchResultTextsShowWhole) {
   EXPECT_GE(group->height(), 4 * group->fontMetrics().lineSpacing());
 }
 
-// Groups show their other members, publications the people published with
-// and their photos; resting on a publication previews it, on others nothing.
+// Groups show their other members (a secret one none to an outsider),
+// publications the people published with and their photos; resting on a
+// publication previews it, on others nothing.
 TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
   page::TPageNeighbours withRows = page::PageNeighbours();
   withRows.Rows = page::FeedRowStandIns();
@@ -667,7 +670,7 @@ TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
                        panel->property("Header").toString()
                  : QString();
   };
-  EXPECT_EQ(arguments(rows[kGroupRow]->PeopleStrip()), "2|0|2110,2111|9|1||-1 :Other members");
+  EXPECT_EQ(arguments(rows[kGroupRow]->PeopleStrip()), "");  // Demo Shop is not in it
   EXPECT_EQ(rows[kGroupRow]->PhotoStrip(), nullptr);
   EXPECT_EQ(arguments(rows[kPublicationRow]->PeopleStrip()), "2|0|2110|7|1||-1 :Published with");
   EXPECT_EQ(arguments(rows[kPublicationRow]->PhotoStrip()), "1|1102|9622,9623|4|2|0|-1 :Photos");

@@ -355,23 +355,34 @@ TEST(MarketModel, ItemsShowInTheirOwnPublicationWithTheirUnitAndStock) {
                 .toString());
 }
 
+// The client sends whole kilograms. Douala Express's bands read 0 to 5, 5.5
+// to 20 and 20 to 50 kg: each holds both its bounds, the lower one pricing a
+// bound two share, so every whole weight up to 50 has a price.
 TEST(MarketModel, TheDeliveryCostReadsTheWeightAndTheCurrency) {
   DemoPlatform demo;
+  const QString noPrice = S("NO|No delivery price for this weight.");
   const struct {
-    const char* weight;
+    QString weight;
     const char* currency;
     QString reply;
-  } cases[] = {{"2", "XAF", S("OK|1500")},
-               {"5.2", "XAF", S("NO|No delivery price for this weight.")},  // between two bands
-               {"25", "XAF", S("OK|7000")},
-               {"60", "XAF", S("NO|No delivery price for this weight.")},
-               {"2", "EUR", S("NO|This courier does not serve your city.")}};
+  } cases[] = {{S("0"), "XAF", S("OK|1500")},
+               {S("1"), "XAF", S("OK|1500")},
+               {S("5"), "XAF", S("OK|1500")},
+               {S("6"), "XAF", S("OK|3000")},
+               {S("20"), "XAF", S("OK|3000")},
+               {S("21"), "XAF", S("OK|7000")},
+               {S("50"), "XAF", S("OK|7000")},
+               {S("51"), "XAF", noPrice},
+               {S("2"), "EUR", S("NO|This courier does not serve your city.")},
+               // Fresh Farm's Palm oil 5 L, one can.
+               {demo.Model().Value(S("SELECT weight FROM products WHERE id = 3102")).toString(),
+                "XAF", S("OK|1500")}};
   for (const auto& c : cases)
     EXPECT_EQ(demo.Ask(S("PURCHASE_GET_DELIVERY_COST"),
-                       Slots(7, {{0, S("881")}, {1, S(c.weight)}, {2, S("1")}, {3, S(c.currency)}}))
+                       Slots(7, {{0, S("881")}, {1, c.weight}, {2, S("1")}, {3, S(c.currency)}}))
                   .reply.join(u'|'),
               c.reply)
-        << c.weight << " " << c.currency;
+        << c.weight.toStdString() << " " << c.currency;
 }
 
 TEST(MarketModel, TheBasketFollowsWhatIsAddedAnsweredRemovedAndBought) {

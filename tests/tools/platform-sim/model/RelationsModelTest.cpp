@@ -278,12 +278,113 @@ TEST(RelationsModel, AGroupIsTheSameWhereverItShows) {
             "Already member");
 }
 
-// A member's title, text and index, as the members list tells it, by user.
-QHash<QString, QPair<QString, QString>> ListedTitles(DemoPlatform& demo, const QString& group) {
+// The row (columns 1 to 29) of `id` among what the header search of `text`
+// among things of `kind` finds for `viewer`; none when it is not found.
+QStringList SearchRow(DemoPlatform& demo, const char* text, const QString& viewer, const char* kind,
+                      const char* id) {
+  const QStringList found =
+      Ask(demo, "ZR_USERS_SUGGESTIONS_FINAL", {{0, text}, {1, viewer}, {3, "-1"}, {4, kind}});
+  const qsizetype row = Cells(found.value(2)).indexOf(QLatin1String(id));
+  QStringList cells;
+  for (int column = 1; row >= 0 && column <= 29; ++column)
+    cells << Cells(found.value(column)).value(row);
+  return cells;
+}
+
+// A secret group keeps its members and its posts to the accounts inside it:
+// every command that shows them answers an outsider as if there were none,
+// and a member or the founder's own page as it answers for any group. Its
+// name, description and founder are no secret.
+TEST(RelationsModel, ASecretGroupShowsItsMembersAndPostsOnlyToItsInsiders) {
+  struct Viewer {
+    const char* who;
+    QString user, account;
+    bool inside;
+  };
+  const Viewer viewers[] = {{"an outsider", "2001", "1001", false},
+                            {"a member", "2103", "1103", true},
+                            {"the founder's page", "2102", "1102", true}};
+  // 85 is secret, founded by 2102 (page 1102); 8305 is a post in it, which
+  // its member 2103 shares on page 1103 below.
+  const struct {
+    const char* what;
+    std::function<bool(DemoPlatform&, const Viewer&)> shows;
+  } probes[] = {
+      {"the founder page's groups",
+       [](DemoPlatform& demo, const Viewer& v) {
+         return Cells(Ask(demo, "ACCOUNT_GROUP_LIST", {{0, "1102"}, {1, "2102"}, {2, v.user}}, 11)
+                          .value(1))
+             .contains("85");
+       }},
+      {"its infos' members and founder",
+       [](DemoPlatform& demo, const Viewer& v) {
+         const QStringList infos = Ask(demo, "ACCOUNT_GROUP_INFOS", {{0, "85"}, {1, v.user}}, 12);
+         return infos.value(3) != u"0" || infos.value(5) != u"0";
+       }},
+      {"its header's faces and counts",
+       [](DemoPlatform& demo, const Viewer& v) {
+         const QStringList header =
+             Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST_HEADER", {{0, "85"}, {1, v.user}}, 7);
+         return !Cells(header.value(6)).value(0).isEmpty() ||
+                Cells(header.value(3)).value(0) != u"0,0";
+       }},
+      {"its members list",
+       [](DemoPlatform& demo, const Viewer& v) {
+         return Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST", {{0, "85"}, {1, v.user}, {10, "-1"}}, 12)
+                    .value(0) != u"0";
+       }},
+      {"its feed",
+       [](DemoPlatform& demo, const Viewer& v) {
+         return Ask(demo, "ZR_SOCIAL_ACTIVITIES_LIST",
+                    {{0, "1102"}, {3, "0"}, {6, "0"}, {8, "85"}, {9, v.account}}, 15)
+                    .value(0) != u"0";
+       }},
+      {"its post asked alone",
+       [](DemoPlatform& demo, const Viewer& v) {
+         return Ask(demo, "ZR_SOCIAL_ACTIVITIES_LIST",
+                    {{0, "1102"}, {3, "0"}, {6, "8305"}, {9, v.account}}, 15)
+                    .value(0) != u"0";
+       }},
+      {"its post shared on a member's page",
+       [](DemoPlatform& demo, const Viewer& v) {
+         const QStringList feed =
+             Ask(demo, "ZR_SOCIAL_ACTIVITIES_LIST",
+                 {{0, "1103"}, {3, "0"}, {6, "0"}, {8, "0"}, {9, v.account}}, 15);
+         return Cells(feed.value(17)).contains("8305");  // the item each row shows
+       }},
+      {"the members a search of its name tells",
+       [](DemoPlatform& demo, const Viewer& v) {
+         const QStringList row = SearchRow(demo, "Saturday stall keepers", v.user, "3", "85");
+         return row.value(5 - 1) != u"0 members" || !row.value(21 - 1).isEmpty();
+       }},
+      {"a search of its post's words",
+       [](DemoPlatform& demo, const Viewer& v) {
+         return !SearchRow(demo, "Stall 12 is free", v.user, "1", "8305").isEmpty();
+       }},
+  };
+  for (const Viewer& viewer : viewers) {
+    SCOPED_TRACE(viewer.who);
+    DemoPlatform demo;
+    ASSERT_EQ(
+        Ask(demo, "DO_SOCIAL_SHARE_ITEM",
+            {{0, "8305"}, {3, "4"}, {4, "2"}, {6, "Who wants it?"}, {7, "1103"}, {8, "2103"}}, 12)
+            .value(0),
+        "OK");
+    for (const auto& probe : probes)
+      EXPECT_EQ(probe.shows(demo, viewer), viewer.inside) << probe.what;
+    // The group itself is no secret: its name finds it.
+    EXPECT_FALSE(SearchRow(demo, "Saturday stall keepers", viewer.user, "3", "85").isEmpty());
+  }
+}
+
+// A member's title, text and index, as the members list tells it to `viewer`, by user.
+QHash<QString, QPair<QString, QString>> ListedTitles(DemoPlatform& demo, const QString& group,
+                                                     const QString& viewer) {
   QHash<QString, QPair<QString, QString>> titles;
   for (int page = 1, pages = 1; page <= pages; ++page) {
-    const QStringList list = Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST",
-                                 {{0, group}, {3, "2"}, {10, QString::number(page)}}, 12);
+    const QStringList list =
+        Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST",
+            {{0, group}, {1, viewer}, {3, "2"}, {10, QString::number(page)}}, 12);
     pages = list.value(24).toInt();
     const QStringList users = Cells(list.value(3));
     for (qsizetype row = 0; row < users.size(); ++row)
@@ -297,11 +398,12 @@ QHash<QString, QPair<QString, QString>> ListedTitles(DemoPlatform& demo, const Q
 // the page's founders (the administrators) are titled as founders.
 TEST(RelationsModel, AMemberHasOneTitleWhereverItShows) {
   DemoPlatform demo;
-  const auto check = [&demo](const QString& group) {
+  const QString viewer = QStringLiteral("2102");  // inside the three, the secret 121 too
+  const auto check = [&demo, &viewer](const QString& group) {
     SCOPED_TRACE(group.toStdString());
-    const QHash<QString, QPair<QString, QString>> listed = ListedTitles(demo, group);
+    const QHash<QString, QPair<QString, QString>> listed = ListedTitles(demo, group, viewer);
     const QStringList header =
-        Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST_HEADER", {{0, group}, {1, "2001"}}, 7);
+        Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST_HEADER", {{0, group}, {1, viewer}}, 7);
     const QStringList users = Cells(header.value(6));
     const int founders = Cells(header.value(1)).value(0).section(u',', 0, 0).toInt();
     ASSERT_GT(founders, 0);
@@ -325,7 +427,8 @@ TEST(RelationsModel, AMemberHasOneTitleWhereverItShows) {
                 {{0, "81"}, {1, "2104"}, {2, "26"}, {3, "0"}, {4, "0"}}, 7)
                 .value(0),
             "OK");
-  EXPECT_EQ(ListedTitles(demo, "81").value("2104"), (QPair<QString, QString>{"Treasurer", "26"}));
+  EXPECT_EQ(ListedTitles(demo, "81", viewer).value("2104"),
+            (QPair<QString, QString>{"Treasurer", "26"}));
   check("81");
 }
 

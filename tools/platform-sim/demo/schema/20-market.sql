@@ -28,8 +28,8 @@ CREATE TABLE delivery_operators (
   currency TEXT NOT NULL DEFAULT 'XAF'
 );
 
--- What a deliverer charges for a parcel of `weight_from` up to (not
--- including) `weight_to` kilograms.
+-- What a deliverer charges for a parcel of `weight_from` to `weight_to`
+-- kilograms, both included; at a bound two bands share, the lower band prices.
 CREATE TABLE delivery_prices (
   id INTEGER PRIMARY KEY,
   account INTEGER NOT NULL REFERENCES accounts(id),

@@ -65,6 +65,15 @@ CREATE TABLE memberships (
 );
 CREATE INDEX memberships_user ON memberships(user);
 
+-- The accounts inside a group: those of its members (not the ones asking or
+-- invited) and its founder's. A secret group shows its members and
+-- publications to them alone.
+CREATE VIEW group_insiders AS
+SELECT m.group_id, u.account FROM memberships m JOIN users u ON u.id = m.user
+ WHERE m.status IN ('admin', 'board', 'member')
+UNION
+SELECT g.id, u.account FROM social_groups g JOIN users u ON u.id = g.owner_user;
+
 -- The accounts a user may switch to, with the sign-in it gave for each.
 CREATE TABLE links (
   id INTEGER PRIMARY KEY,

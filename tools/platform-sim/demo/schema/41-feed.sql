@@ -28,15 +28,17 @@ SELECT id, shared_kind AS target_kind, shared AS target, user, account, text, at
 -- share shows the item it shares (its kind, account, pictures, text, link)
 -- under the sharer's name, time and words (`said`), and refers to that
 -- item: a shared activity by its id, a shared picture by the share's own.
+-- `item_grp` is the group the item was posted in, the shared one's for a share.
 CREATE VIEW feed_items AS
 SELECT id, account, user, at, grp, visibility, target_account AS page, verb, type, sub_type,
        target_account AS item_account, pictures, album, item_user, text, product, publication,
-       users, link, link_image, link_title, media, 0 AS shared, '' AS said, id AS reference
+       users, link, link_image, link_title, media, 0 AS shared, '' AS said, id AS reference,
+       grp AS item_grp
   FROM activities WHERE shared_kind = ''
 UNION ALL
 SELECT t.id, t.account, t.user, t.at, t.grp, t.visibility, t.target_account, 'shared a post of',
        s.type, s.sub_type, s.target_account, s.pictures, s.album, s.item_user, s.text, s.product,
-       s.publication, '', s.link, s.link_image, s.link_title, s.media, 1, t.text, s.id
+       s.publication, '', s.link, s.link_image, s.link_title, s.media, 1, t.text, s.id, s.grp
   FROM activities t JOIN activities s ON s.id = t.shared WHERE t.shared_kind = 'activity'
 UNION ALL
 SELECT t.id, t.account, t.user, t.at, t.grp, t.visibility, t.target_account, 'shared a photo of',
@@ -45,5 +47,5 @@ SELECT t.id, t.account, t.user, t.at, t.grp, t.visibility, t.target_account, 'sh
             ELSE COALESCE((SELECT MIN(u.id) FROM users u WHERE u.account = p.account), 0) END,
        p.caption, CASE p.type WHEN 3 THEN p.item ELSE 0 END,
        COALESCE((SELECT i.publication FROM publication_items i WHERE i.id = p.pub_item), 0), '',
-       '', '', '', CASE p.media WHEN 'video' THEN '1' ELSE '' END, 1, t.text, t.id
+       '', '', '', CASE p.media WHEN 'video' THEN '1' ELSE '' END, 1, t.text, t.id, 0
   FROM activities t JOIN pictures p ON p.id = t.shared WHERE t.shared_kind = 'picture';
