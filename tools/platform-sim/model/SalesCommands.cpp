@@ -367,7 +367,8 @@ ModelAnswer SaveWeightPrice(DemoModel& model, const QStringList& s) {
 // What a deliverer (slot 0) charges for a parcel of a weight (1, the whole
 // parcel's, in whole kilograms) in a currency (3); 2 the quantity is in the
 // weight already. A band holds both its bounds, as its deliverer reads "0 to
-// 5 kg"; at a bound two bands share, the lower one prices.
+// 5 kg"; at a bound two bands share, the one starting there prices, as it did
+// when the upper bound was left out.
 ModelAnswer DeliveryCost(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 1, 3};
   const QVariant account = model.Value(
@@ -383,8 +384,8 @@ ModelAnswer DeliveryCost(DemoModel& model, const QStringList& s) {
   if (!weight || *weight < 0) return {Refused(QStringLiteral("Invalid weight.")), keys};
   const QVariant cost = model.Value(
       QStringLiteral("SELECT cost FROM delivery_prices WHERE account = ? AND currency = ? AND "
-                     "disabled = 0 AND weight_from <= ? AND ? <= weight_to ORDER BY weight_from, "
-                     "id LIMIT 1"),
+                     "disabled = 0 AND weight_from <= ? AND ? <= weight_to ORDER BY weight_from "
+                     "DESC, id LIMIT 1"),
       {account, currency, *weight, *weight});
   if (!cost.isValid()) return {Refused(QStringLiteral("No delivery price for this weight.")), keys};
   return {{QStringLiteral("OK"), PriceText(cost.toDouble())}, keys};

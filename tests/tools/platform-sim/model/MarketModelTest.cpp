@@ -356,8 +356,8 @@ TEST(MarketModel, ItemsShowInTheirOwnPublicationWithTheirUnitAndStock) {
 }
 
 // The client sends whole kilograms. Douala Express's bands read 0 to 5, 5.5
-// to 20 and 20 to 50 kg: each holds both its bounds, the lower one pricing a
-// bound two share, so every whole weight up to 50 has a price.
+// to 20 and 20 to 50 kg: each holds both its bounds, the band starting at a
+// bound two share pricing it, so every whole weight up to 50 has a price.
 TEST(MarketModel, TheDeliveryCostReadsTheWeightAndTheCurrency) {
   DemoPlatform demo;
   const QString noPrice = S("NO|No delivery price for this weight.");
@@ -369,7 +369,7 @@ TEST(MarketModel, TheDeliveryCostReadsTheWeightAndTheCurrency) {
                {S("1"), "XAF", S("OK|1500")},
                {S("5"), "XAF", S("OK|1500")},
                {S("6"), "XAF", S("OK|3000")},
-               {S("20"), "XAF", S("OK|3000")},
+               {S("20"), "XAF", S("OK|7000")},
                {S("21"), "XAF", S("OK|7000")},
                {S("50"), "XAF", S("OK|7000")},
                {S("51"), "XAF", noPrice},

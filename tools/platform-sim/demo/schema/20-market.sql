@@ -29,7 +29,8 @@ CREATE TABLE delivery_operators (
 );
 
 -- What a deliverer charges for a parcel of `weight_from` to `weight_to`
--- kilograms, both included; at a bound two bands share, the lower band prices.
+-- kilograms, both included; at a bound two bands share, the band starting there
+-- prices.
 CREATE TABLE delivery_prices (
   id INTEGER PRIMARY KEY,
   account INTEGER NOT NULL REFERENCES accounts(id),
