@@ -142,7 +142,7 @@ TEST_F(DemoTerminalTest, EveryFlowBooksOnceWhateverIsTypedAfterItsLastScreen) {
 // active or past its expiry says so; an open code opens the one line of its
 // kind the files list on it (switched off, with its application or alone,
 // it says so), else no service answers on it yet. An application's link
-// opens its menu, or says it is switched off.
+// opens its menu, or says it is switched off. A refusal is a sentence.
 TEST_F(DemoTerminalTest, EveryListedCodeOpensWhatItsRowsSay) {
   const QDateTime at(QDate(2027, 2, 3), QTime(9, 30));
   ASSERT_TRUE(UseDemoAt(QStringLiteral(ZR_SIM_DEMO_DATA), at));
@@ -196,25 +196,25 @@ TEST_F(DemoTerminalTest, EveryListedCodeOpensWhatItsRowsSay) {
       }
     }
     if (row.value(6) == u"1") {
-      expected[code] = {QStringLiteral("NO The code %1 is switched off.").arg(code)};
+      expected[code] = {QStringLiteral("The code %1 is switched off.").arg(code)};
     } else if (row.value(8) != u"1") {
-      expected[code] = {QStringLiteral("NO The code %1 is not active.").arg(code)};
+      expected[code] = {QStringLiteral("The code %1 is not active.").arg(code)};
     } else if (expires.isValid() && expires < at.date()) {
-      expected[code] = {QStringLiteral("NO The code %1 has expired.").arg(code)};
+      expected[code] = {QStringLiteral("The code %1 has expired.").arg(code)};
     } else if (const auto line = lines[kind].constFind(code); line != lines[kind].cend()) {
       expected[code] =
           line->off
               ? Expected{QStringLiteral("OK|%1\nThis service is switched off.").arg(line->name)}
               : Expected{QStringLiteral("OK|%1\n").arg(line->name), false};
     } else {
-      expected[code] = {QStringLiteral("NO No service answers on %1 yet.").arg(code)};
+      expected[code] = {QStringLiteral("No service answers on %1 yet.").arg(code)};
     }
   }
   for (const auto& byCode : lines)
     for (const QString& code : byCode.keys())
       EXPECT_TRUE(held.contains(code))
           << "a line on a code the account does not hold: " << code.toStdString();
-  expected[QStringLiteral("*815#")] = {QStringLiteral("NO Unknown USSD code *815#.")};
+  expected[QStringLiteral("*815#")] = {QStringLiteral("Unknown USSD code *815#.")};
   ASSERT_GE(apps.size(), 4);
   ASSERT_GE(codes.size(), 8);
 
@@ -240,8 +240,9 @@ TEST_F(DemoTerminalTest, EveryListedCodeOpensWhatItsRowsSay) {
     EXPECT_TRUE(Dial(session, "3", c.choice).startsWith(QStringLiteral("OK|") + c.shown)) << c.code;
     EXPECT_EQ(Dial(session, "3", "00"), start);
   }
-  // A reply to a session the platform never opened is refused.
-  EXPECT_EQ(Dial(QStringLiteral("never-opened"), "3", QStringLiteral("1")), "NO Session expired.");
+  // A reply to a session the platform never opened is refused in words too.
+  EXPECT_EQ(Dial(QStringLiteral("never-opened"), "3", QStringLiteral("1")),
+            "This session has expired.");
 }
 
 // Back on a screen that asks for an amount, a PIN or a code goes back a
@@ -286,7 +287,7 @@ TEST_F(DemoTerminalTest, TheNewRechargeCodeRechargesTheAccount) {
   EXPECT_EQ(dial("2", "11111"), "OK|Wrong code\n1. Try again\n00. Back");
   EXPECT_TRUE(dial("2", "1").contains("PIN"));
   EXPECT_EQ(dial("2", "95273"), "OK|Your account is recharged.");
-  EXPECT_EQ(dial("1", "*999#"), "NO Unknown USSD code *999#.");
+  EXPECT_EQ(dial("1", "*999#"), "Unknown USSD code *999#.");
 
   const auto recharges = RequestsOf("ACCOUNT_RECHARGE_ZR");
   ASSERT_EQ(recharges.size(), 2u);

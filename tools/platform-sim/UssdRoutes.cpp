@@ -167,12 +167,13 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
   bool reached = true;  // the answer moved the session onto `name`
   QHash<QString, QString> typed;
   const bool starts = fields.value(QStringLiteral("ussdOpType")) == u"1";
-  // What a start code opens is the platform's to decide.
+  // A refusal is the platform's words alone: the terminal shows a reply
+  // that is not "OK" as it stands.
   UssdSession opened;
   if (starts) {
     QString refusal;
     const auto session = Opened(state, ussd, refusal);
-    if (!session) return TextReply("NO " + refusal.toUtf8());
+    if (!session) return TextReply(refusal.toUtf8());
     opened = *session;
   }
   {
@@ -182,7 +183,7 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
       state.sessions.insert(session, opened);
     } else {
       const auto at = state.sessions.find(session);
-      if (at == state.sessions.end()) return TextReply("NO Session expired.");
+      if (at == state.sessions.end()) return TextReply("This session has expired.");
       name = NextScreen(ScreenOf(*at, screens, at->current), ussd, *at);
       state.typed[session].insert(at->current, ussd);
       reached = name != at->current;
@@ -199,7 +200,7 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
     // The refusal is a screen of its own, with its way back; "{reason}" in it
     // is the platform's word.
     const QString refused = screen.value(u"recharge").toObject().value(u"refused").toString();
-    if (refused.isEmpty()) return TextReply("NO " + reason->toUtf8());
+    if (refused.isEmpty()) return TextReply(reason->toUtf8());
     {
       QMutexLocker lock(&state.mutex);
       state.sessions[session].current = refused;

@@ -35,7 +35,8 @@ inline constexpr auto kUssdRatePath = "/ZR/USSD/ACCESSPOINT/RATE";
 // answer keeps the session on it, except Back ("00"): the start code's screen.
 // The platform decides what a start code opens: the access point on it, or
 // an application's menu, which "starts" holds the screens of; "starts" also
-// answers a code the platform holds nothing of.
+// answers a code the platform holds nothing of. A refusal is the platform's
+// sentence alone, never a status word.
 //   "banners": ["8000|..."], "fan": "1,25", "share": "1,4", "rate": "1,9"}}
 // None when the section is missing.
 std::optional<QJsonObject> ParseUssdSection(const QByteArray& json);
