@@ -1,5 +1,7 @@
 // The demo terminal over the wire: its flows, what they book and where Back
 // leads once a flow is over.
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -61,6 +63,22 @@ class DemoTerminalTest : public test::SimTest {
         .toDouble();
   }
 
+  // Every row of every page of a paged list: row[c] is its cell of reply column c.
+  static QList<QStringList> AllRows(const char* command, QStringList slotList) {
+    QList<QStringList> rows;
+    for (int page = 1, pages = 1; page <= pages; ++page) {
+      slotList[12] = QString::number(page);
+      const QStringList reply = Ask(command, slotList);
+      pages = reply.value(19).toInt();
+      for (int row = 0; row < reply.value(0).toInt(); ++row) {
+        QStringList cells;
+        for (const QString& column : reply) cells << column.split(u'`').value(row);
+        rows << cells;
+      }
+    }
+    return rows;
+  }
+
   QJsonObject section_;
 };
 
@@ -78,7 +96,7 @@ TEST_F(DemoTerminalTest, EveryFlowBooksOnceWhateverIsTypedAfterItsLastScreen) {
       {"*801#", {"1", "1"}, "Thank you! Your order", "Demo Shop", 0},
       {"*801#", {"3", "1"}, "Thank you for your answers!", "Demo Shop", 0},
       {"*802#", {"2"}, "Thank you for your answers!", "*GUI*", 0},
-      {"*803#", {"PX-12"}, "Your parcel is on its way", "Delivery tracking", 0},
+      {"*803#", {}, "Delivery tracking\nThis application is switched off.", "Delivery tracking", 0},
       {"*804#", {"1"}, "Your vote is counted", "Market day votes", 0},
       {"*501#", {"2"}, "Thank you! Your order", "Demo Shop", 0},
       {"*141*22#", {"1", "100", "95273"}, "Your account is recharged.", "Zandorel recharge", 1},
@@ -118,45 +136,96 @@ TEST_F(DemoTerminalTest, EveryFlowBooksOnceWhateverIsTypedAfterItsLastScreen) {
   EXPECT_EQ(walked, QSet<QString>(starts.begin(), starts.end()));
 }
 
-// Every code Application Files lists opens its own access point's service
-// (its name first), and its choices lead on; a code My Access Codes lists
-// with no access point on it opens nothing; the terminal's own menus take
-// codes no access point and no access code uses.
-TEST_F(DemoTerminalTest, EveryListedCodeOpensItsOwnService) {
-  QMap<QString, QString> served;  // code -> the access point's name
-  const QStringList apps = Ask("ZR_ACCOUNT_APFOLDERS_ALL_FILES", test::SlotsWith(5, {{0, "1001"}}));
-  for (const QString& app : apps.value(1).split(u'`', Qt::SkipEmptyParts))
-    for (const char* kind : {"1", "3"})
-      for (int page = 1, pages = 1; page <= pages; ++page) {
-        const QStringList files =
-            Ask("ACCOUNT_USSD_ACCESS_POINTS_LIST",
-                test::SlotsWith(
-                    22, {{0, "1001"}, {1, kind}, {3, "1"}, {4, app}, {12, QString::number(page)}}));
-        pages = files.value(19).toInt();
-        const QStringList codes = files.value(15).split(u'`'), names = files.value(2).split(u'`');
-        for (qsizetype row = 0; row < files.value(0).toInt(); ++row)
-          if (!codes.value(row).isEmpty()) served.insert(codes.value(row), names.value(row));
-      }
-  QStringList held;
-  for (int page = 1, pages = 1; page <= pages; ++page) {
-    const QStringList codes = Ask("ACCOUNT_USSD_ACCESS_CODES_LIST",
-                                  test::SlotsWith(22, {{0, "1001"}, {12, QString::number(page)}}));
-    pages = codes.value(19).toInt();
-    held += codes.value(2).split(u'`', Qt::SkipEmptyParts);
-  }
-  ASSERT_GE(served.size(), 4);
-  ASSERT_GE(held.size(), 8);
+// Every code the account's lists show (My Applications' links, every page
+// of My Access Codes and of each application's files) opens what those
+// lists' own rows say, on a day of the test's own. A code switched off, not
+// active or past its expiry says so; an open code opens the one line of its
+// kind the files list on it (switched off, with its application or alone,
+// it says so), else no service answers on it yet. An application's link
+// opens its menu, or says it is switched off. A refusal is a sentence.
+TEST_F(DemoTerminalTest, EveryListedCodeOpensWhatItsRowsSay) {
+  const QDateTime at(QDate(2027, 2, 3), QTime(9, 30));
+  ASSERT_TRUE(UseDemoAt(QStringLiteral(ZR_SIM_DEMO_DATA), at));
+  struct Expected {
+    QString reply;
+    bool whole = true;  // else how the reply begins
+  };
+  QMap<QString, Expected> expected;  // by code
   const QJsonObject starts = section_.value(u"starts").toObject();
-  int run = 0;
-  for (const QString& code : QStringList(served.keys()) + held) {
-    SCOPED_TRACE(code.toStdString());
-    EXPECT_FALSE(starts.contains(code));
-    const QString screen = Dial(QStringLiteral("code-%1").arg(++run), "1", code);
-    if (served.contains(code)) {
-      EXPECT_TRUE(screen.startsWith(QStringLiteral("OK|") + served.value(code) + u'\n'))
-          << screen.toStdString();
+  const QJsonObject screens = section_.value(u"screens").toObject();
+  QSet<QString> appsOff;
+  const auto apps =
+      AllRows("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", test::SlotsWith(22, {{0, "1001"}}));
+  for (const QStringList& app : apps) {
+    const QString link = app.value(5);
+    if (app.value(4) == u"1") {
+      appsOff.insert(app.value(1));
+      expected[link] = {
+          QStringLiteral("OK|%1\nThis application is switched off.").arg(app.value(2))};
     } else {
-      EXPECT_TRUE(screen.startsWith(QStringLiteral("NO "))) << screen.toStdString();
+      const QJsonObject menu = screens.value(starts.value(link).toString()).toObject();
+      expected[link] = {QString::fromUtf8(UssdScreenReply(menu, false))};
+    }
+  }
+  struct Line {
+    QString name;
+    bool off = false;
+  };
+  QMap<QString, QMap<QString, Line>> lines;  // kind -> code -> the line on it
+  for (const QStringList& app : apps)
+    for (const char* kind : {"1", "3"})
+      for (const QStringList& line :
+           AllRows("ACCOUNT_USSD_ACCESS_POINTS_LIST",
+                   test::SlotsWith(22, {{0, "1001"}, {1, kind}, {3, "1"}, {4, app.value(1)}}))) {
+        const QString code = line.value(15);
+        if (code.isEmpty()) continue;
+        EXPECT_FALSE(lines[kind].contains(code)) << "two lines on " << code.toStdString();
+        lines[kind][code] = {line.value(2), line.value(10) == u"1" || line.value(22) == u"1" ||
+                                                appsOff.contains(app.value(1))};
+      }
+  const auto codes = AllRows("ACCOUNT_USSD_ACCESS_CODES_LIST", test::SlotsWith(22, {{0, "1001"}}));
+  QSet<QString> held;
+  for (const QStringList& row : codes) {
+    const QString code = row.value(2), kind = row.value(4);
+    held.insert(code);
+    const QDate expires = QDate::fromString(row.value(5), QStringLiteral("d/M/yyyy"));
+    for (const QString& other : lines.keys()) {
+      if (other != kind) {
+        EXPECT_FALSE(lines[other].contains(code))
+            << "a line of another kind on " << code.toStdString();
+      }
+    }
+    if (row.value(6) == u"1") {
+      expected[code] = {QStringLiteral("The code %1 is switched off.").arg(code)};
+    } else if (row.value(8) != u"1") {
+      expected[code] = {QStringLiteral("The code %1 is not active.").arg(code)};
+    } else if (expires.isValid() && expires < at.date()) {
+      expected[code] = {QStringLiteral("The code %1 has expired.").arg(code)};
+    } else if (const auto line = lines[kind].constFind(code); line != lines[kind].cend()) {
+      expected[code] =
+          line->off
+              ? Expected{QStringLiteral("OK|%1\nThis service is switched off.").arg(line->name)}
+              : Expected{QStringLiteral("OK|%1\n").arg(line->name), false};
+    } else {
+      expected[code] = {QStringLiteral("No service answers on %1 yet.").arg(code)};
+    }
+  }
+  for (const auto& byCode : lines)
+    for (const QString& code : byCode.keys())
+      EXPECT_TRUE(held.contains(code))
+          << "a line on a code the account does not hold: " << code.toStdString();
+  expected[QStringLiteral("*815#")] = {QStringLiteral("Unknown USSD code *815#.")};
+  ASSERT_GE(apps.size(), 4);
+  ASSERT_GE(codes.size(), 8);
+
+  int run = 0;
+  for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+    SCOPED_TRACE(it.key().toStdString());
+    const QString screen = Dial(QStringLiteral("code-%1").arg(++run), "1", it.key());
+    if (it->whole) {
+      EXPECT_EQ(screen, it->reply);
+    } else {
+      EXPECT_TRUE(screen.startsWith(it->reply)) << screen.toStdString();
     }
   }
   // A vote's and an inquiry's choice lead on; Back returns to the service.
@@ -164,13 +233,16 @@ TEST_F(DemoTerminalTest, EveryListedCodeOpensItsOwnService) {
     const char* code;
     const char* choice;
     const char* shown;
-  } choices[] = {{"*813#", "1", "You chose Shoes."}, {"*811#", "2", "Vote for a product"}};
+  } choices[] = {{"*809#", "1", "You chose Fast."}, {"*811#", "2", "Vote for a product"}};
   for (const auto& c : choices) {
     const QString session = QStringLiteral("choice-%1").arg(c.code);
     const QString start = Dial(session, "1", c.code);
     EXPECT_TRUE(Dial(session, "3", c.choice).startsWith(QStringLiteral("OK|") + c.shown)) << c.code;
     EXPECT_EQ(Dial(session, "3", "00"), start);
   }
+  // A reply to a session the platform never opened is refused in words too.
+  EXPECT_EQ(Dial(QStringLiteral("never-opened"), "3", QStringLiteral("1")),
+            "This session has expired.");
 }
 
 // Back on a screen that asks for an amount, a PIN or a code goes back a
@@ -215,7 +287,7 @@ TEST_F(DemoTerminalTest, TheNewRechargeCodeRechargesTheAccount) {
   EXPECT_EQ(dial("2", "11111"), "OK|Wrong code\n1. Try again\n00. Back");
   EXPECT_TRUE(dial("2", "1").contains("PIN"));
   EXPECT_EQ(dial("2", "95273"), "OK|Your account is recharged.");
-  EXPECT_TRUE(dial("1", "*999#").startsWith("NO Unknown USSD code"));
+  EXPECT_EQ(dial("1", "*999#"), "Unknown USSD code *999#.");
 
   const auto recharges = RequestsOf("ACCOUNT_RECHARGE_ZR");
   ASSERT_EQ(recharges.size(), 2u);

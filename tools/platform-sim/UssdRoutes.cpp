@@ -121,19 +121,9 @@ std::optional<QString> Recharge(UssdState& state, const QJsonObject& screen,
 
 const QString kService = QStringLiteral("service");
 
-// The screens of the service the platform opens on `code` (an access point's
-// own), "service" first and "service-N" where answer N leads; none, with the
-// platform's reason, when no service answers on it.
-std::optional<QJsonObject> ServiceScreens(UssdState& state, const QString& code, QString& refusal) {
-  const QStringList reply = state.sim ? state.sim
-                                            ->Ask(QString::fromLatin1(kUssdProxyPath),
-                                                  QStringLiteral("USSD_SERVICE_START"), {code})
-                                            .value_or(QStringList())
-                                      : QStringList();
-  if (reply.value(0) != u"OK") {
-    refusal = reply.value(1, QStringLiteral("Unknown USSD code %1.").arg(code));
-    return std::nullopt;
-  }
+// The screens of an access point's service as the platform's start reply
+// gives them, "service" first and "service-N" where answer N leads.
+QJsonObject ServiceScreens(const QStringList& reply) {
   QJsonObject screens, replies;
   const QStringList answers = reply.value(2).split(u'`', Qt::SkipEmptyParts);
   const QStringList texts = reply.value(3).split(u'`');
@@ -147,6 +137,28 @@ std::optional<QJsonObject> ServiceScreens(UssdState& state, const QString& code,
   return screens;
 }
 
+// The session `code` opens, as the platform decides: an access point's
+// service, or an application's menu, which the data's screens for the code
+// show (as they do for a code the platform holds nothing of). None, with the
+// platform's words, when the code opens nothing.
+std::optional<UssdSession> Opened(UssdState& state, const QString& code, QString& refusal) {
+  const QStringList reply = state.sim ? state.sim
+                                            ->Ask(QString::fromLatin1(kUssdProxyPath),
+                                                  QStringLiteral("USSD_SERVICE_START"), {code})
+                                            .value_or(QStringList())
+                                      : QStringList();
+  const bool opens = reply.value(0) == u"OK";
+  const bool menu = opens && !reply.value(4).isEmpty();
+  const bool unknown = !opens && (reply.isEmpty() || reply.value(2) == u"unknown");
+  const QString own = state.data.value(u"starts").toObject().value(code).toString();
+  if (!own.isEmpty() && (menu || unknown)) return UssdSession{own, own, {}};
+  if (!opens) {
+    refusal = reply.value(1, QStringLiteral("Unknown USSD code %1.").arg(code));
+    return std::nullopt;
+  }
+  return UssdSession{kService, kService, ServiceScreens(reply)};
+}
+
 RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) {
   const QJsonObject screens = state.data.value(u"screens").toObject();
   const QString session = fields.value(QStringLiteral("SessionID"));
@@ -155,17 +167,14 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
   bool reached = true;  // the answer moved the session onto `name`
   QHash<QString, QString> typed;
   const bool starts = fields.value(QStringLiteral("ussdOpType")) == u"1";
-  // The terminal's own screens first; any other code is the platform's to open.
+  // A refusal is the platform's words alone: the terminal shows a reply
+  // that is not "OK" as it stands.
   UssdSession opened;
   if (starts) {
-    opened.start = state.data.value(u"starts").toObject().value(ussd).toString();
-    if (opened.start.isEmpty()) {
-      QString refusal;
-      const auto service = ServiceScreens(state, ussd, refusal);
-      if (!service) return TextReply("NO " + refusal.toUtf8());
-      opened = {kService, kService, *service};
-    }
-    opened.current = opened.start;
+    QString refusal;
+    const auto session = Opened(state, ussd, refusal);
+    if (!session) return TextReply(refusal.toUtf8());
+    opened = *session;
   }
   {
     QMutexLocker lock(&state.mutex);
@@ -174,7 +183,7 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
       state.sessions.insert(session, opened);
     } else {
       const auto at = state.sessions.find(session);
-      if (at == state.sessions.end()) return TextReply("NO Session expired.");
+      if (at == state.sessions.end()) return TextReply("This session has expired.");
       name = NextScreen(ScreenOf(*at, screens, at->current), ussd, *at);
       state.typed[session].insert(at->current, ussd);
       reached = name != at->current;
@@ -191,7 +200,7 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
     // The refusal is a screen of its own, with its way back; "{reason}" in it
     // is the platform's word.
     const QString refused = screen.value(u"recharge").toObject().value(u"refused").toString();
-    if (refused.isEmpty()) return TextReply("NO " + reason->toUtf8());
+    if (refused.isEmpty()) return TextReply(reason->toUtf8());
     {
       QMutexLocker lock(&state.mutex);
       state.sessions[session].current = refused;

@@ -33,8 +33,10 @@ inline constexpr auto kUssdRatePath = "/ZR/USSD/ACCESSPOINT/RATE";
 // "<pattern>" and "refused": "<screen>" goes to that screen for an answer the
 // pattern refuses. A screen with neither a listed reply nor a "default" for an
 // answer keeps the session on it, except Back ("00"): the start code's screen.
-// A code "starts" does not hold is the platform's: the access point answering
-// on it opens its own service, else the platform's refusal is the reply.
+// The platform decides what a start code opens: the access point on it, or
+// an application's menu, which "starts" holds the screens of; "starts" also
+// answers a code the platform holds nothing of. A refusal is the platform's
+// sentence alone, never a status word.
 //   "banners": ["8000|..."], "fan": "1,25", "share": "1,4", "rate": "1,9"}}
 // None when the section is missing.
 std::optional<QJsonObject> ParseUssdSection(const QByteArray& json);

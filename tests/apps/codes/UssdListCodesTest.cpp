@@ -43,7 +43,7 @@ TEST_F(UssdListCodesTest, ShowingLoadsTheFirstBlockOfAllCodes) {
   EXPECT_EQ(first[0], "1001");
   EXPECT_EQ(first[1], "0");
   EXPECT_EQ(first[12], "-1");
-  // Demo Shop's eight codes, five a page.
+  // Demo Shop's nine codes, five a page.
   ASSERT_EQ(Model().rowCount(), 5);
   EXPECT_EQ(Model().Rows()[2].Cells, (QStringList{"*813#", "237", "30/6/2026", "True", "Votes",
                                                   "False", "Best product vote"}));
@@ -59,7 +59,7 @@ TEST_F(UssdListCodesTest, AddBuysByTypeAndEditRenewsAsAnInquiryCode) {
   list.Add();
   ASSERT_TRUE(LoadsAnswered(2));
   EXPECT_EQ(RequestsOf(kCodesListCommand)[1].slotList[1], "3");
-  // The vote codes: *813#, *805#, *806#.
+  // The vote codes: *813#, *805#, *806#, *809#.
   list.Grid().SelectRow(0);
   list.Edit();
   ASSERT_TRUE(LoadsAnswered(3));

@@ -237,11 +237,11 @@ TEST_F(PhoneUSSDTest, ARefusalIsShownAndTheGraphicScreenKept) {
   Start("*802#", Graphic({{{kText, "Kept"}}}));
   ASSERT_NE(Row(0), nullptr);
   ui().EditUssdString->setText("1");
-  Queue(kProxyPath, "NO Expired");
+  Queue(kProxyPath, "This session has expired.");
   Exchange([&] { ui().BSend->click(); });
   const auto shown = Dialogs().CallsOf("ShowMessage");
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Texts, (QStringList{"NO Expired", "Server response"}));
+  EXPECT_EQ(shown[0].Texts, (QStringList{"This session has expired.", "Server response"}));
   ASSERT_NE(Row(0), nullptr);
   EXPECT_EQ(Row(0)->Form()->TextItem->text(), "Kept");
   EXPECT_EQ(ui().TabControlUssd->currentIndex(), 1);

@@ -43,7 +43,7 @@ TEST(ProxyReply, KindAndTextAfterOkAndOneCharacter) {
       {"OK", TReplyKind::Plain, ""},
       {QStringLiteral("OK\U0001F600Hi"), TReplyKind::Plain, "Hi"},
       {"OK|*GUI*" + S + "0" + S, TReplyKind::Graphic, "*GUI*" + S + "0" + S},
-      {"NO Expired", TReplyKind::Refusal, "NO Expired"},
+      {"This session has expired.", TReplyKind::Refusal, "This session has expired."},
       {"", TReplyKind::Refusal, ""},
   };
   for (const Case& c : cases) {
@@ -194,7 +194,7 @@ TEST(SideReaders, SearchPages) {
   EXPECT_EQ(page.Results[0].RowText(), "Tea\nTea House\n*501#");
   EXPECT_EQ(page.Results[1].RowText(), "Cafe\nBeans\nShop\n*502#");
   EXPECT_EQ(page.Results[1].SearchStats, "Vote");
-  EXPECT_TRUE(ReadSearchPage("NO busy").Refused);
+  EXPECT_TRUE(ReadSearchPage("The search is busy.").Refused);
   EXPECT_FALSE(ReadSearchPage("OK|1" + S + S + "x`" + S).Complete);
 }
 

@@ -2,6 +2,7 @@
 // reservation of a free code for an access point, and what a code opens when
 // the terminal dials it.
 #include <algorithm>
+#include <optional>
 
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/ReplyShape.h"
@@ -96,25 +97,62 @@ QList<std::pair<QString, QString>> Choices(DemoModel& model, qint64 accessPoint,
   return choices;
 }
 
-// The terminal's start of a session on a code (slot 0): the access point that
-// answers on it opens its own service. Reply: "OK", the first screen, then
-// one column a slot: the answers it takes and the screen each leads to. A
-// service switched off or suspended says so; a code no access point answers
-// on is refused.
+// An application's link opens its menu: the terminal's own screens of it,
+// named in slot 4; switched off, a screen that says so.
+ModelAnswer ApplicationMenu(const ModelRow& application) {
+  const QString name = application.value(1).toString();
+  if (application.value(3).toBool())
+    return {{QStringLiteral("OK"), name + QStringLiteral("\nThis application is switched off."),
+             QString(), QString()},
+            {0}};
+  return {{QStringLiteral("OK"), name + u'\n' + application.value(2).toString(), QString(),
+           QString(), application.value(0).toString()},
+          {0}};
+}
+
+// Why a code's own row (disabled, paid, expires) opens nothing; none when it
+// is switched on, active and not past its day.
+std::optional<QString> DialRefusal(DemoModel& model, const QString& code, const ModelRow& row) {
+  if (row.value(0).toBool()) return QStringLiteral("The code %1 is switched off.").arg(code);
+  if (!row.value(1).toBool()) return QStringLiteral("The code %1 is not active.").arg(code);
+  const QDate expires = QDate::fromString(row.value(2).toString(), Qt::ISODate);
+  if (expires.isValid() && expires < model.Today())
+    return QStringLiteral("The code %1 has expired.").arg(code);
+  return std::nullopt;
+}
+
+// The terminal's start of a session on a code (slot 0), decided by the
+// platform's own rows. An application's link opens its menu. Any other code
+// opens only when its own row is on, active and not expired, and then only
+// the access point of its account and kind on it. Reply: "OK", the first
+// screen, then one column a slot: the answers it takes and the screen each
+// leads to; a service or its application switched off says so. A refusal
+// says why in words, with "unknown" in slot 2 when no row holds the code.
 ModelAnswer ServiceStart(DemoModel& model, const QStringList& s) {
   const QString code = s.value(0).trimmed();
-  const ModelRows found = model.Rows(
-      QStringLiteral("SELECT id, name, kind, disabled OR suspended FROM access_points WHERE "
-                     "access_code = ? AND access_code <> '' AND kind IN (1, 3) ORDER BY id "
-                     "LIMIT 1"),
+  if (const ModelRows application = model.Rows(
+          QStringLiteral("SELECT id, name, description, disabled FROM applications WHERE link = ? "
+                         "AND link <> '' ORDER BY id LIMIT 1"),
+          {code});
+      !application.isEmpty())
+    return ApplicationMenu(application[0]);
+  const ModelRows held = model.Rows(
+      QStringLiteral("SELECT disabled, paid, expires, account, kind FROM access_codes WHERE code "
+                     "= ? ORDER BY id LIMIT 1"),
       {code});
-  if (found.isEmpty()) {
-    const bool held =
-        model.Count(QStringLiteral("SELECT COUNT(*) FROM access_codes WHERE code = ?"), {code}) > 0;
-    return {Refused(held ? QStringLiteral("No service answers on %1 yet.").arg(code)
-                         : QStringLiteral("Unknown USSD code %1.").arg(code)),
+  if (held.isEmpty())
+    return {{QStringLiteral("NO"), QStringLiteral("Unknown USSD code %1.").arg(code),
+             QStringLiteral("unknown")},
             {0}};
-  }
+  if (const auto refusal = DialRefusal(model, code, held[0])) return {Refused(*refusal), {0}};
+  const ModelRows found = model.Rows(
+      QStringLiteral("SELECT p.id, p.name, p.kind, p.disabled OR p.suspended OR "
+                     "COALESCE(a.disabled, 0) FROM access_points p LEFT JOIN applications a ON "
+                     "a.id = p.application WHERE p.account = ? AND p.access_code = ? AND p.kind = "
+                     "? ORDER BY p.id LIMIT 1"),
+      {held[0].value(3), code, held[0].value(4)});
+  if (found.isEmpty())
+    return {Refused(QStringLiteral("No service answers on %1 yet.").arg(code)), {0}};
   const qint64 id = found[0].value(0).toLongLong();
   QString screen = found[0].value(1).toString();
   if (found[0].value(3).toBool())

@@ -2,6 +2,7 @@
 // saves, deletes and copies.
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "tools/platform-sim/model/ModelCommands.h"
@@ -278,15 +279,17 @@ QString CommaList(const ModelRows& rows, int column) {
 }
 
 // The catalogues every record offers: the account's codes of the kind that
-// are switched on and free (or its own), its votes and its inquiries.
+// are switched on and free, and its own whatever its state (so that it saves
+// again), its votes and its inquiries.
 void FillCatalogues(DemoModel& model, QStringList& reply, qint64 account, int kind,
                     qint64 accessPoint = 0) {
   reply[Codes] = CommaList(
       model.Rows(QStringLiteral("SELECT c.code FROM access_codes c WHERE c.account = ? AND "
-                                "c.kind = ? AND c.disabled = 0 AND NOT EXISTS (SELECT 1 FROM "
-                                "access_points p WHERE p.account = c.account AND "
-                                "p.access_code = c.code AND p.id <> ?) ORDER BY c.id"),
-                 {account, kind, accessPoint}),
+                                "c.kind = ? AND (c.code IN (SELECT access_code FROM "
+                                "access_points WHERE id = ?) OR (c.disabled = 0 AND NOT EXISTS "
+                                "(SELECT 1 FROM access_points p WHERE p.account = c.account AND "
+                                "p.access_code = c.code AND p.id <> ?))) ORDER BY c.id"),
+                 {account, kind, accessPoint, accessPoint}),
       0);
   const QString byKind = QStringLiteral(
       "SELECT id, name FROM access_points WHERE account = ? AND kind = ? ORDER BY id");
@@ -371,6 +374,26 @@ QString ColumnOf(int loadSlot) {
   }
 }
 
+// Why an inquiry or a vote cannot answer on `code`: one of the account's
+// codes, of the line's own kind, that no other line answers on. None for no
+// code, or a line of another kind.
+std::optional<QString> CodeChoiceRefusal(DemoModel& model, qint64 account, qint64 id, int kind,
+                                         const QString& code) {
+  if (kind > 3 || code.isEmpty()) return std::nullopt;
+  const QVariant held =
+      model.Value(QStringLiteral("SELECT kind FROM access_codes WHERE account = ? AND code = ?"),
+                  {account, code});
+  if (!held.isValid()) return QStringLiteral("Unknown access code: %1").arg(code);
+  if (held.toInt() != kind)
+    return kind == 3 ? QStringLiteral("The code %1 is not a vote code.").arg(code)
+                     : QStringLiteral("The code %1 is not an inquiry code.").arg(code);
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE account = ? AND "
+                                 "access_code = ? AND id <> ?"),
+                  {account, code, id}) > 0)
+    return QStringLiteral("The code %1 answers another service.").arg(code);
+  return std::nullopt;
+}
+
 // Request (132 places): the record by its save places, 0 the access point (0:
 // new), 1 the account, 15 the kind. The kind's editor decides the places.
 ModelAnswer AccessPointSave(DemoModel& model, const QStringList& s) {
@@ -390,12 +413,8 @@ ModelAnswer AccessPointSave(DemoModel& model, const QStringList& s) {
   const qint64 application = kind <= 3 ? s.value(81).toLongLong() : 0;
   if (kind <= 3 && !OwnsApplication(model, application, account))
     return {Refused(QStringLiteral("Choose one of your applications.")), keys};
-  const QString code = s.value(24).trimmed();
-  if (kind <= 3 && !code.isEmpty() &&
-      model.Count(
-          QStringLiteral("SELECT COUNT(*) FROM access_codes WHERE account = ? AND code = ?"),
-          {account, code}) == 0)
-    return {Refused(QStringLiteral("Unknown access code: %1").arg(code)), keys};
+  if (const auto refusal = CodeChoiceRefusal(model, account, id, kind, s.value(24).trimmed()))
+    return {Refused(*refusal), keys};
   if (id == 0) {
     if (!model.Exec(QStringLiteral("INSERT INTO access_points (account, application, kind, name, "
                                    "updated) VALUES (?, ?, ?, ?, ?)"),

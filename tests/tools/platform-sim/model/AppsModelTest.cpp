@@ -182,6 +182,54 @@ TEST(AppsModel, AListedAccessPointLoadsIntoItsOwnApplication) {
   EXPECT_EQ(fresh.value(54), "5101,5102,5103,5104");
 }
 
+// A line's record offers its own code whatever that code's state, so that
+// the line saves again; a save takes only a code of the line's kind that no
+// other line answers on.
+TEST(AppsModel, ALineKeepsItsOwnCodeAndSavesOnlyOnACodeOfItsKind) {
+  DemoPlatform demo;
+  ASSERT_TRUE(demo.Model().Exec("UPDATE access_codes SET disabled = 1 WHERE code = '*809#'"));
+  int coded = 0;
+  for (const auto& [application, kind] : {std::pair<QString, QString>{"902", "1"}, {"904", "3"}}) {
+    const QStringList list =
+        demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LIST", AccessPoints(application, kind)).reply;
+    for (const QString& id : Cells(list.value(1))) {
+      const QStringList loaded =
+          demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LOAD", {id, "1001", kind, "", ""}).reply;
+      if (loaded.value(27).isEmpty()) continue;
+      ++coded;
+      EXPECT_TRUE(loaded.value(26).split(u',').contains(loaded.value(27)))
+          << qPrintable(id) << ": " << qPrintable(loaded.value(27)) << " not in "
+          << qPrintable(loaded.value(26));
+    }
+  }
+  EXPECT_EQ(coded, 4);
+  const auto save = [&](const QString& id, const QString& kind, const QString& application,
+                        const QString& code) {
+    return demo
+        .Ask("ACCOUNT_USSD_ACCESS_POINTS_SAVE",
+             Slots(132,
+                   {{0, id}, {1, "1001"}, {2, "Line"}, {15, kind}, {24, code}, {81, application}}))
+        .reply.mid(0, 2);
+  };
+  const struct {
+    QString id, kind, application, code;
+    QStringList reply;
+  } cases[] = {
+      {"5302", "3", "904", "*811#", {"NO", "The code *811# is not a vote code."}},
+      {"5101", "1", "902", "*809#", {"NO", "The code *809# is not an inquiry code."}},
+      {"5302", "3", "904", "*813#", {"NO", "The code *813# answers another service."}},
+      {"0", "3", "904", "*809#", {"NO", "The code *809# answers another service."}},
+      {"5302", "3", "904", "*815#", {"NO", "Unknown access code: *815#"}},
+      {"5302", "3", "904", "*809#", {"OK", "Access point saved."}},
+      {"5302", "3", "904", "*806#", {"OK", "Access point saved."}},
+      {"0", "3", "904", "*809#", {"OK", "Access point saved."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 on %2").arg(c.id, c.code).toStdString());
+    EXPECT_EQ(save(c.id, c.kind, c.application, c.code), c.reply);
+  }
+}
+
 TEST(AppsModel, BillingSaveChecksItsMoneyInput) {
   DemoPlatform demo;
   const struct {

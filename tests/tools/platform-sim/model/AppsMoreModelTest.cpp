@@ -82,7 +82,72 @@ TEST(AppsMoreModel, EveryIdIsRead) {
        "5101",
        "5102",
        {0, "0"}},
+      {"USSD_SERVICE_START", {"*8{id}#"}, "11", "09", {2, "unknown"}},
   });
+}
+
+// What a dialled code opens follows its own row, the line of its kind on it
+// and that line's application, each changed alone from the seed.
+TEST(AppsMoreModel, ADialledCodeOpensOnlyWhatItsRowsAllow) {
+  const struct {
+    const char* change;  // one statement; "?" is the model's today
+    QString code;
+    QStringList reply;  // the first slots; a slot 1 ending in "\n" is its start
+  } cases[] = {
+      {"", "*811#", {"OK", "Customer care\n"}},
+      {"", "*809#", {"OK", "Delivery rating\n1. Fast\n2. On time\n3. Late"}},
+      {"UPDATE access_codes SET disabled = 1 WHERE code = '*811#'",
+       "*811#",
+       {"NO", "The code *811# is switched off."}},
+      {"UPDATE access_codes SET paid = 0 WHERE code = '*811#'",
+       "*811#",
+       {"NO", "The code *811# is not active."}},
+      {"UPDATE access_codes SET expires = date(?, '-1 day') WHERE code = '*811#'",
+       "*811#",
+       {"NO", "The code *811# has expired."}},
+      {"UPDATE access_codes SET expires = ? WHERE code = '*811#'",
+       "*811#",
+       {"OK", "Customer care\n"}},
+      {"UPDATE applications SET disabled = 1 WHERE id = 902",
+       "*811#",
+       {"OK", "Customer care\nThis service is switched off.", "", ""}},
+      {"UPDATE access_points SET suspended = 1 WHERE id = 5302",
+       "*809#",
+       {"OK", "Delivery rating\nThis service is switched off.", "", ""}},
+      // An inquiry on a vote code is not the code's service.
+      {"UPDATE access_points SET access_code = '*806#' WHERE id = 5101",
+       "*806#",
+       {"NO", "No service answers on *806# yet."}},
+      {"", "*813#", {"NO", "The code *813# has expired."}},
+      {"", "*814#", {"NO", "The code *814# is switched off."}},
+      {"", "*805#", {"NO", "The code *805# is not active."}},
+      {"", "*807#", {"NO", "No service answers on *807# yet."}},
+      {"", "*815#", {"NO", "Unknown USSD code *815#.", "unknown"}},
+      // An application's link opens its menu, named in slot 4, unless it is off.
+      {"", "*801#", {"OK", "Shop payments\nPayments of the shop's customers", "", "", "901"}},
+      {"", "*803#", {"OK", "Delivery tracking\nThis application is switched off.", "", ""}},
+      {"UPDATE applications SET disabled = 0 WHERE id = 903",
+       "*803#",
+       {"OK", "Delivery tracking\nWhere the parcels are", "", "", "903"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 after %2").arg(c.code, c.change).toStdString());
+    DemoPlatform demo;
+    if (*c.change) {
+      ASSERT_TRUE(
+          demo.Model().Exec(c.change, QString(c.change).contains(u'?')
+                                          ? QVariantList{demo.Model().Today().toString(Qt::ISODate)}
+                                          : QVariantList{}));
+    }
+    const QStringList reply = demo.Ask("USSD_SERVICE_START", {c.code}).reply;
+    const QString first = c.reply.value(1);
+    if (first.endsWith(u'\n')) {
+      EXPECT_EQ(reply.value(0), c.reply.value(0));
+      EXPECT_TRUE(reply.value(1).startsWith(first)) << qPrintable(reply.value(1));
+    } else {
+      EXPECT_EQ(reply.mid(0, c.reply.size()), c.reply);
+    }
+  }
 }
 
 // Each filter chooses its visits: kind, period (with its times), search; a
@@ -161,8 +226,8 @@ TEST(AppsMoreModel, CodesAreTheAccountsOwnOfTheKindAsked) {
     QString pages;
   } cases[] = {
       {CodesOf("1001", "0"), "7001`7002`7003`7004`7005`", "2"},
-      {CodesOf("1001", "0", 2), "7006`7007`7008`", "2"},
-      {CodesOf("1001", "3"), "7003`7005`7006`", "1"},
+      {CodesOf("1001", "0", 2), "7006`7007`7008`7009`", "2"},
+      {CodesOf("1001", "3"), "7003`7005`7006`7009`", "1"},
       {CodesOf("1001", "1"), "7001`7002`7004`7007`7008`", "1"},
       {CodesOf("1001", "2"), "", "0"},
       {CodesOf("1042", "0"), "", "0"},
@@ -175,9 +240,9 @@ TEST(AppsMoreModel, CodesAreTheAccountsOwnOfTheKindAsked) {
     EXPECT_EQ(reply.value(19), c.pages);
   }
   const QStringList first = demo.Ask("ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("1001", "3")).reply;
-  EXPECT_EQ(first.value(2), "*813#`*805#`*806#`");
-  EXPECT_EQ(first.value(5), "30/6/2026`31/12/2023`31/12/2030`");
-  EXPECT_EQ(first.value(8), "1`0`1`");  // *805# is unpaid
+  EXPECT_EQ(first.value(2), "*813#`*805#`*806#`*809#`");
+  EXPECT_EQ(first.value(5), "30/6/2026`31/12/2023`31/12/2030`31/12/2030`");
+  EXPECT_EQ(first.value(8), "1`0`1`1`");  // *805# is unpaid
 }
 
 // A code an access point answers on stays; a free one goes; an unknown one is refused.
@@ -202,7 +267,7 @@ TEST(AppsMoreModel, ACodeInUseIsNotDeleted) {
     EXPECT_EQ(reply.value(1), c.message);
   }
   EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("1001", "3")).reply.value(1),
-            "7003`7006`");
+            "7003`7006`7009`");
 }
 
 // Each request reserves the next free code of the kind: switched on, paid, not

@@ -18,7 +18,7 @@ INSERT INTO access_points (id, account, application, kind, name, description, di
   (5103, 1001, 902, 1, 'Old survey', 'Kept from another application', 0, 0, 1, 0, '', '2030-12-31', 0, '2024-03-01 12:00:00'),
   (5104, 1001, 902, 1, 'Opening hours', 'When the shop is open', 0, 1, 0, 0, '', '2030-12-31', 0, '2024-03-01 12:00:00'),
   (5301, 1001, 904, 3, 'Best product', 'Vote for the product of the month', 0, 1, 0, 0, '*813#', '2030-12-31', 0, '2024-03-01 12:00:00'),
-  (5302, 1001, 904, 3, 'Delivery rating', 'Rate how your parcel came', 0, 1, 0, 0, '*814#', '2030-12-31', 0, '2024-03-01 12:00:00'),
+  (5302, 1001, 904, 3, 'Delivery rating', 'Rate how your parcel came', 0, 1, 0, 0, '*809#', '2030-12-31', 0, '2024-03-01 12:00:00'),
   (5401, 1001, 901, 4, 'ZR Wallet', 'Cash Collect service', 0, 0, 0, 0, '', NULL, 0, '2024-03-01 12:00:00'),
   (5501, 1001, 901, 5, 'Cash desk', 'Market service', 1, 0, 0, 0, '', NULL, 0, '2024-03-01 12:00:00');
 
@@ -416,10 +416,12 @@ INSERT INTO access_point_settings (access_point, slot, value) VALUES
   (5501, 24, 'ZR Wallet,Cash desk'),
   (5501, 25, '72');
 
--- Demo Shop's USSD codes: 7004 is switched off, 7005 expired unpaid; 7006
--- to 7008 are free for a new vote or inquiry. The applications' links
--- (*801# to *804#) are not among them: they are the terminal's own menus of
--- those applications, so that each code opens one service.
+-- Demo Shop's USSD codes: 7003 expired in the summer, so "Best product" no
+-- longer answers on it; 7004 is switched off, 7005 expired unpaid; 7006 to
+-- 7008 are free for a new vote or inquiry; 7009 is "Delivery rating"'s. The
+-- applications' links (*801# to *804#) are not among them: they are the
+-- terminal's own menus of those applications, so that each code opens one
+-- service, of the code's own kind.
 INSERT INTO access_codes (id, account, code, name, kind, expires, disabled, country, paid) VALUES
   (7001, 1001, '*811#', 'Customer care', 1, '2030-12-31', 0, '237', 1),
   (7002, 1001, '*812#', 'Quiz', 1, '2030-12-31', 0, '237', 1),
@@ -428,7 +430,8 @@ INSERT INTO access_codes (id, account, code, name, kind, expires, disabled, coun
   (7005, 1001, '*805#', 'Old promotion', 3, '2023-12-31', 0, '237', 0),
   (7006, 1001, '*806#', 'Spare vote line', 3, '2030-12-31', 0, '237', 1),
   (7007, 1001, '*807#', 'Spare line', 1, '2030-12-31', 0, '237', 1),
-  (7008, 1001, '*808#', 'Spare line', 1, '2030-12-31', 0, '237', 1);
+  (7008, 1001, '*808#', 'Spare line', 1, '2030-12-31', 0, '237', 1),
+  (7009, 1001, '*809#', 'Delivery rating', 3, '2030-12-31', 0, '237', 1);
 
 -- The operators a plan's external credit goes through.
 INSERT INTO billing_operators (id, name) VALUES
