@@ -222,15 +222,20 @@ void TWindowStacking::Hidden(QWidget* window) {
 // this turn are handled: a click in the other window (its focus comes just before its press) is the
 // user's.
 void TWindowStacking::HoldHandBack(QWidget* taker) {
+  if (checking_ == taker) return;
+  checking_ = taker;
   QMetaObject::invokeMethod(
       qApp,
       [this, life = std::weak_ptr<int>(life_), to = handingBack_, from = QPointer<QWidget>(taker)] {
-        if (life.expired() || !to || to != handingBack_) return;
+        if (life.expired()) return;
+        checking_.clear();
+        if (!to || to != handingBack_) return;
         // Gone on since (the keyboard came back): held on for a later choice.
         if (!from || QApplication::activeWindow() != from) return;
-        // Answered once: the window manager's choice is made.
-        handingBack_.clear();
-        if (!to->isVisible() || !BlockingModals(to).empty()) return;
+        if (!to->isVisible() || !BlockingModals(to).empty()) {
+          handingBack_.clear();
+          return;
+        }
         raise_(to);
         GiveKeyboard(to);
       },

@@ -122,6 +122,8 @@ class TWindowStacking final {
   // Runs from the hand-back's arrival: the window manager's own choice after
   // a close may come after the window the program asked for got the keyboard.
   QTimer settling_;
+  // The window whose taking of the keyboard is to be checked this turn.
+  QPointer<QWidget> checking_;
   // Gone with this object: a check queued meanwhile does nothing.
   std::shared_ptr<int> life_ = std::make_shared<int>();
 };
