@@ -40,6 +40,11 @@ bool Blocks(const QWidget* modal, const std::vector<const QWindow*>& owners) {
 
 constexpr char kKeptInFront[] = "zrKeptInFront";
 
+// How long a hand-back that arrived still holds: a window manager's own focus
+// move after a close comes at once, a user's turn to another window by the
+// window manager (its keys, a title bar) a while later.
+constexpr int kSettlingMs = 500;
+
 // The window whose pop-up Qt counts as having the keyboard: Enter in a file
 // chooser's name field closes the chooser from the completion list open
 // under it, and Qt tells of the list's going after the chooser's. Qt gives
@@ -72,6 +77,9 @@ TWindowStacking::TWindowStacking(TWindowAction raise, TWindowAction activate)
     : raise_(std::move(raise)), activate_(std::move(activate)) {
   if (!raise_) raise_ = [](QWidget* window) { window->raise(); };
   if (!activate_) activate_ = [](QWidget* window) { window->activateWindow(); };
+  settling_.setSingleShot(true);
+  settling_.setInterval(kSettlingMs);
+  QObject::connect(&settling_, &QTimer::timeout, &settling_, [this] { handingBack_.clear(); });
 }
 
 void TWindowStacking::Showing(QWidget* window) {
@@ -105,9 +113,11 @@ void TWindowStacking::Activated(QWidget* window) {
   if (window != clicked_) clicked_.clear();
   if (window->isVisible()) {
     lastActive_ = window;
-    // Arrived, as X tells it: the hand-back is done.
-    if (window == handingBack_ && QGuiApplication::focusWindow() == window->windowHandle())
-      handingBack_.clear();
+    // Arrived, as X tells it: held on while the window manager settles, once
+    // from the first arrival, so that no choice of its can keep answering ours.
+    if (window == handingBack_ && QGuiApplication::focusWindow() == window->windowHandle() &&
+        !settling_.isActive())
+      settling_.start();
     if (handingBack_ && window != handingBack_) HoldHandBack(window);
     return;
   }
@@ -202,22 +212,30 @@ void TWindowStacking::Hidden(QWidget* window) {
   raise_(next);
   GiveKeyboard(next);
   handingBack_ = next;
+  settling_.stop();
 }
 
 // When the window with the keyboard unmaps, a window manager gives the
 // keyboard to the window it last focused, and X may keep that choice over the
-// program's own request, so the keyboard stays where no user sent it. Checked once the events of
+// program's own request (the choice may even come just after the request was
+// met), so the keyboard stays where no user sent it. Checked once the events of
 // this turn are handled: a click in the other window (its focus comes just before its press) is the
 // user's.
 void TWindowStacking::HoldHandBack(QWidget* taker) {
+  if (checking_ == taker) return;
+  checking_ = taker;
   QMetaObject::invokeMethod(
       qApp,
       [this, life = std::weak_ptr<int>(life_), to = handingBack_, from = QPointer<QWidget>(taker)] {
-        if (life.expired() || !to || to != handingBack_) return;
-        handingBack_.clear();
-        if (!from || QApplication::activeWindow() != from || !to->isVisible() ||
-            !BlockingModals(to).empty())
+        if (life.expired()) return;
+        checking_.clear();
+        if (!to || to != handingBack_) return;
+        // Gone on since (the keyboard came back): held on for a later choice.
+        if (!from || QApplication::activeWindow() != from) return;
+        if (!to->isVisible() || !BlockingModals(to).empty()) {
+          handingBack_.clear();
           return;
+        }
         raise_(to);
         GiveKeyboard(to);
       },

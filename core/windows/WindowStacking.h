@@ -10,10 +10,12 @@
 // to; when that one has closed, the window it came from) when no modal window keeps it from input,
 // else the front modal window, else the last one opened, comes back and takes it. That hand-back
 // holds: a window manager that gives the keyboard to a window of its own choice meanwhile (its
-// most recently focused one) is answered with the window handed back to, unless the user acted.
+// most recently focused one), also just after the window handed back to got it, is answered with
+// that window, unless the user acted.
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -114,8 +116,14 @@ class TWindowStacking final {
   };
   std::vector<THandedOver> handedOver_;
   // The window the keyboard was handed back to as a window closed, until the
-  // user acts, a window shows or the keyboard is given elsewhere.
+  // user acts, a window shows, the keyboard is given elsewhere or, once it
+  // arrived, the window manager has settled.
   QPointer<QWidget> handingBack_;
+  // Runs from the hand-back's arrival: the window manager's own choice after
+  // a close may come after the window the program asked for got the keyboard.
+  QTimer settling_;
+  // The window whose taking of the keyboard is to be checked this turn.
+  QPointer<QWidget> checking_;
   // Gone with this object: a check queued meanwhile does nothing.
   std::shared_ptr<int> life_ = std::make_shared<int>();
 };

@@ -68,6 +68,9 @@ struct TStep {
   QString TypedThenEnter;
   // Its "_" clicked (at ClickAt) sets every window aside; then they come back.
   QString MinimisedBy;
+  // Once the keyboard is back with `Focus`, this window is activated with no
+  // input from the user, as a window manager still settling after the close may.
+  QString FocusedOnceBack;
 };
 
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
@@ -109,6 +112,11 @@ TStep OpenAt(const QString& name, QPoint at, QStringList order) {
   step.At = at;
   return step;
 }
+TStep ChatAt(QPoint at, QStringList order) {
+  TStep step = Open("chat", TKind::Modeless, {}, order);
+  step.At = at;
+  return step;
+}
 // The user clicks a part of the window that is in sight.
 TStep TurnTo(const QString& name, QPoint clickAt, QStringList order) {
   TStep step = TurnTo(name, order);
@@ -136,6 +144,14 @@ TStep MinimiseAndRestore(const QString& name, QPoint at, QStringList order, cons
   TStep step{{}, TKind::Window, {}, {}, order, focus, {}};
   step.MinimisedBy = name;
   step.ClickAt = at;
+  return step;
+}
+
+// Escape closes the window with the keyboard; once it is back with `focus`,
+// `taker` is activated with no input from the user.
+TStep EscapeThenFocusedElsewhere(const QString& taker, QStringList order, const QString& focus) {
+  TStep step = PressEscape(order, focus);
+  step.FocusedOnceBack = taker;
   return step;
 }
 
@@ -212,6 +228,7 @@ class TScene {
     if (step.Escape) RunXTool(QStringLiteral("xdotool"), {"key", "Escape"});
     if (!step.TypedThenEnter.isEmpty()) TypeThenEnter(step.TypedThenEnter);
     if (!step.MinimisedBy.isEmpty()) MinimiseAndRestore(*windows_.at(step.MinimisedBy), step);
+    if (!step.FocusedOnceBack.isEmpty()) FocusOnceBack(step);
     if (!step.Open.isEmpty()) Show(step);
   }
 
@@ -316,6 +333,12 @@ class TScene {
     ClickCorner(window, step.ClickAt);
     ASSERT_TRUE(WaitFor([&window] { return !window.isVisible(); }));
     aside_.BringBack();
+  }
+
+  void FocusOnceBack(const TStep& step) {
+    const QWindow* back = windows_.at(step.Focus)->windowHandle();
+    ASSERT_TRUE(WaitFor([back] { return QGuiApplication::focusWindow() == back; }));
+    windows_.at(step.FocusedOnceBack)->activateWindow();
   }
 
   static void ClickClose(QWidget& window, const TStep& step) {
@@ -569,6 +592,13 @@ const std::vector<TCase>& Cases() {
         TurnTo("home", {"logs", "home"}), OpenAt("balances", {100, 300}, {"home", "balances"}),
         TurnTo("logs", {650, 100}, {"logs"}), TurnTo("balances", {"balances"}),
         PressEscape({"home"}, "home")}},
+      // The page, opened from home, opened a chat that outlives it. Escape on the page:
+      // the keyboard reaches home, then the window manager, still settling, gives it to
+      // the chat it focused last; it goes back to home. A click turns to the chat.
+      {"HandBackHoldsOnceArrived",
+       {OpenAt("home", {0, 0}, {"home"}), OpenAt("page", {660, 0}, {"home", "page"}),
+        ChatAt({300, 560}, {"home", "page", "chat"}), TurnTo("page", {650, 100}, {"page"}),
+        EscapeThenFocusedElsewhere("chat", {"home"}, "home"), TurnTo("chat", {"chat"})}},
   };
   return cases;
 }
