@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "core/windows/ScrollToFocus.h"
 #include "market/market/windows/Market.h"
@@ -112,15 +113,14 @@ class TileOpeningWalkTest : public test::HomeWalkTest {
     return nullptr;
   }
 
-  // Scrolled down until the tile is at the top of the box, once the page's
-  // loads have grown it that far.
+  // Scrolled down to put the tile at the top of the box, or as far as the
+  // box goes when the page below the tile is shorter than the view.
   bool ScrollDownTo(QWidget* tile) {
     QScrollBar* bar = Box()->verticalScrollBar();
     return WaitFor([&] {
-      const int top = tile->mapTo(Box()->widget(), QPoint()).y() - 10;
+      const int top = std::min(tile->mapTo(Box()->widget(), QPoint()).y() - 10, bar->maximum());
       bar->setValue(top);
-      return bar->value() == top && ShowsWithoutScrolling(tile) &&
-             !ShowsWithoutScrolling(Form().Form().ImageAccount);
+      return top > bar->minimum() && bar->value() == top && ShowsWithoutScrolling(tile);
     });
   }
 
